@@ -1,0 +1,42 @@
+# The front door. CMake does the building; `make help` lists what can be asked for.
+
+JOBS ?= $(shell nproc)
+PACKAGES ?= yes
+SOURCES = $(shell find $(wildcard src tests bench fuzz) -name '*.h' -o -name '*.cpp')
+
+# $(call build,PRESET,DIRECTORY,TARGET)
+build = (test -f $(2)/build.ninja || cmake --preset $(1)) && cmake --build $(2) -j $(JOBS) --target $(3)
+
+.PHONY: all test sanitize format check-format tidy clean help packages-build packages-clang
+
+all: packages-build ## Build the optimised compiler, build/zemtal
+	$(call build,release,build,zemtal)
+
+test: packages-build ## Build and run every test
+	$(call build,release,build,all)
+	ctest --preset release -j $(JOBS)
+
+sanitize: packages-build packages-clang ## Run the tests under AddressSanitizer and UndefinedBehaviorSanitizer
+	$(call build,sanitize,build/sanitize,all)
+	ctest --preset sanitize -j $(JOBS)
+
+format: packages-clang ## Format the sources
+	@clang-format-19 -i $(SOURCES)
+
+check-format: packages-clang ## Fail if a source is not formatted
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+
+tidy: packages-build packages-clang ## Run clang-tidy
+	$(call build,sanitize,build/sanitize,zemtal)
+	run-clang-tidy-19 -quiet -j $(JOBS) -p build/sanitize '$(CURDIR)/src/.*\.cpp$$'
+
+clean: ## Remove everything that was built
+	rm -rf build
+
+help: ## List these targets
+	@awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "  make %-14s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
+
+packages-build packages-clang: packages-%:
+ifeq ($(PACKAGES),yes)
+	@scripts/install-packages $*
+endif

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "Support/CopyOut.h"
+#include "Support/Graph.h"
+#include "Support/Quote.h"
+
+namespace support {
+namespace {
+
+using testing::ElementsAre;
+
+struct Tip;
+struct Fork;
+struct Tree : Node<Tip, Fork> {
+  using Node::Node;
+};
+struct Tip {
+  Integer value;
+  DESCRIBE(Tip, value);
+};
+struct Fork {
+  Tree left;
+  Tree right;
+  DESCRIBE(Fork, left, right);
+};
+
+TEST(CopyOut, OutlivesTheArenaAndKeepsSharing) {
+  const std::string digits(60, '7');
+  Arena kept;
+  Chain<Tree> copy;
+  {
+    Arena job;
+    ArenaScope scope(job);
+    Tree tree = Tip{Integer::parse(digits)};
+    for (int i = 0; i < 200; ++i) tree = Fork{tree, tree};
+    copy = copyOut(Chain<Tree>().prepend(tree).prepend(tree), kept);
+  }
+  Tree tree = copy.front();
+  EXPECT_TRUE(same(tree, copy.rest().front()));
+  while (const auto* fork = tree.as<Fork>()) tree = fork->right;
+  EXPECT_EQ(tree.get<Tip>().value.toString(), digits);
+}
+
+TEST(NativeStack, EndlessRecursionThrows) {
+  struct Walk {
+    static int down(Tree tree) {
+      return tree.match([&](const Tip&) { return down(tree) ^ down(tree); }, [](const Fork&) { return 0; });
+    }
+  };
+  EXPECT_THROW(Walk::down(Tip{}), NestingTooDeep);
+}
+
+TEST(Integer, CrossesTheWordBoundary) {
+  Integer big = Integer::parse("8000000000000000", 16);
+  EXPECT_EQ(big.toString(), "9223372036854775808");
+  EXPECT_EQ(big.toInt64(), std::nullopt);
+  EXPECT_EQ((-big).toInt64(), INT64_MIN);
+  EXPECT_EQ(-Integer(INT64_MIN), big);
+  EXPECT_LT(Integer(INT64_MAX), big);
+  EXPECT_LT(Integer::parse("-99999999999999999999"), -big);
+}
+
+TEST(Graph, ComponentsComeInTheirFixedOrder) {
+  auto order = [](const Graph& graph) {
+    std::vector<std::string> texts;
+    for (const auto& [vertices, cyclic] : stronglyConnectedComponents(graph)) {
+      texts.emplace_back(cyclic ? "*" : "");
+      for (size_t vertex : vertices) texts.back() += std::to_string(vertex);
+    }
+    return texts;
+  };
+  EXPECT_THAT(order({{}, {}, {}}), ElementsAre("2", "1", "0"));
+  EXPECT_THAT(order({{1}, {2}, {}}), ElementsAre("2", "1", "0"));
+  EXPECT_THAT(order({{}, {0}, {0}}), ElementsAre("0", "1", "2"));
+  EXPECT_THAT(order({{2}, {0}, {1, 3}, {3}}), ElementsAre("*3", "*021"));
+}
+
+TEST(Quote, EscapesAndNumbers) {
+  EXPECT_EQ(quoteText("é1\x0eH\"'\\\n\x7f"), R"("\233\&1\SO\&H\"'\\\n\DEL")");
+  EXPECT_EQ(quoteCharacter('\''), R"('\'')");
+  const std::pair<double, const char*> numbers[] = {
+      {0, "0.0"},     {-0.0, "-0.0"},           {0.1, "0.1"},        {0.01, "1.0e-2"}, {9999999, "9999999.0"},
+      {1e7, "1.0e7"}, {-1.25e300, "-1.25e300"}, {5e-324, "5.0e-324"}};
+  for (auto [value, text] : numbers) EXPECT_EQ(showDouble(value), text);
+}
+
+}  // namespace
+}  // namespace support
