@@ -1,5 +1,7 @@
 #include "Language/Orvanta/Environment.h"
 
+#include <algorithm>
+
 #include "Language/Orvanta/ModuleInterface.h"
 #include "Language/Orvanta/Prim.h"
 
@@ -15,6 +17,12 @@ const typename Table::mapped_type* findIn(const ModuleTables* tables, Table Modu
 }
 
 }  // namespace
+
+void ModuleTables::addInstance(const NamedDictionaryInScope& instance) {
+  auto place = [](const NamedDictionaryInScope& other) { return std::pair(chainKey(other), other.tcdIndex); };
+  std::vector<NamedDictionaryInScope>& instances = typeClassDictionaries[instance.tcdClassName];
+  instances.insert(std::ranges::upper_bound(instances, place(instance), {}, place), instance);
+}
 
 const ModuleTables* Environment::tablesOf(std::optional<ModuleName> module) const {
   if (!module) return nullptr;

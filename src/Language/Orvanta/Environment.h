@@ -16,10 +16,12 @@ struct ModuleTables {
   absl::flat_hash_map<ProperName, TypeEntry> types;
   absl::flat_hash_map<ProperName, ConstructorEntry> dataConstructors;
   absl::flat_hash_map<ProperName, SynonymEntry> typeSynonyms;
-  /// The module's instances by their class, in the order in which they were added.
+  /// The module's instances by their class, in the order in which the solver tries them. `addInstance` keeps that.
   absl::flat_hash_map<Qualified<ProperName>, std::vector<NamedDictionaryInScope>> typeClassDictionaries;
   absl::flat_hash_map<ProperName, TypeClassData> typeClasses;
   absl::flat_hash_set<ProperName> kinds;
+
+  void addInstance(const NamedDictionaryInScope& instance);
 };
 
 struct ModuleInterface;

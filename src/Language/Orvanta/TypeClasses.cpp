@@ -79,4 +79,14 @@ std::vector<std::vector<int64_t>> coveringSets(const TypeClassData& typeClass) {
   return sets;
 }
 
+Symbol superclassName(const Qualified<ProperName>& superclass, int64_t position) {
+  return Symbol(superclass.name.runProperName.str() + std::to_string(position));
+}
+
+List<Symbol> superClassDictionaryNames(List<Constraint> superclasses) {
+  int64_t position = 0;
+  return superclasses.map(
+      [&](const Constraint& superclass) { return superclassName(superclass.constraintClass, position++); });
+}
+
 }  // namespace orvanta

@@ -37,6 +37,11 @@ TypeClassData makeTypeClassData(List<TypeArgument> arguments, List<std::pair<Ide
 /// There can be exponentially many, so a question about them is best put to `sourceComponents`.
 std::vector<std::vector<int64_t>> coveringSets(const TypeClassData& typeClass);
 
+/// The field of a dictionary that leads to the superclass at `position` of its class: `Eq0`, `Show1`.
+Symbol superclassName(const Qualified<ProperName>& superclass, int64_t position);
+/// Those fields for all the superclasses of a class, in order.
+List<Symbol> superClassDictionaryNames(List<Constraint> superclasses);
+
 /// A dictionary that the solver can choose: an instance, a given constraint, or a superclass of one.
 template <class Value>
 struct TypeClassDictionaryInScope {
@@ -55,5 +60,8 @@ struct TypeClassDictionaryInScope {
 };
 
 using NamedDictionaryInScope = TypeClassDictionaryInScope<Qualified<Ident>>;
+
+/// What tells the chain of an instance from all others, and orders chains: the name of its first instance.
+inline List<Qualified<Ident>> chainKey(const NamedDictionaryInScope& instance) { return instance.tcdChain.take(1); }
 
 }  // namespace orvanta

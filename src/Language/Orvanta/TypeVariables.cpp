@@ -108,8 +108,25 @@ Type replaceAllTypeVars(const TypeSubstitution& substitution, Type type) {
   return Substituter(substitution).apply(type, nullptr);
 }
 
+Constraint replaceAllTypeVars(const TypeSubstitution& substitution, Constraint constraint) {
+  constraint.constraintArgs =
+      constraint.constraintArgs.map([&](Type argument) { return replaceAllTypeVars(substitution, argument); });
+  return constraint;
+}
+
 Type replaceTypeVars(Symbol name, Type replacement, Type type) {
   return replaceAllTypeVars({{name, replacement}}, type);
+}
+
+TypeSubstitution bindArguments(List<TypeArgument> parameters, List<Type> types) {
+  TypeSubstitution substitution;
+  for (size_t i = 0; i < std::min(parameters.size(), types.size()); ++i)
+    substitution.emplace_back(parameters[i].first, types[i]);
+  return substitution;
+}
+
+List<Type> argumentVariables(List<TypeArgument> parameters) {
+  return parameters.map([](const TypeArgument& parameter) { return srcTypeVar(parameter.first); });
 }
 
 std::vector<Symbol> usedTypeVariables(Type type) {

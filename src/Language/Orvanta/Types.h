@@ -223,7 +223,13 @@ using TypeSubstitution = std::vector<std::pair<Symbol, Type>>;
 /// Replaces free variables, all at once; of two entries for one name the first counts. A quantifier whose name a
 /// replacement uses is renamed (`a` to `a0`), even if nothing below it is replaced.
 Type replaceAllTypeVars(const TypeSubstitution& substitution, Type type);
+Constraint replaceAllTypeVars(const TypeSubstitution& substitution, Constraint constraint);
 Type replaceTypeVars(Symbol name, Type replacement, Type type);
+
+/// Pairs the parameters of a class, a synonym or a data type with the types given for them, as far as both go.
+TypeSubstitution bindArguments(List<TypeArgument> parameters, List<Type> types);
+/// The parameters as types.
+List<Type> argumentVariables(List<TypeArgument> parameters);
 
 /// The variables that occur, bound or not, each once, in the order of their first occurrence.
 std::vector<Symbol> usedTypeVariables(Type type);

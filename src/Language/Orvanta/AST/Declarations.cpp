@@ -32,6 +32,18 @@ std::optional<Name> declaredName(Declaration declaration) {
       [](const auto&) { return std::nullopt; });
 }
 
+List<std::pair<Ident, Type>> classMemberSignatures(const TypeClassDeclaration& typeClass) {
+  return typeClass.members.map([](Declaration member) {
+    const auto& signature = member.get<TypeDeclaration>();
+    return std::pair(signature.tydeclIdent, signature.tydeclType);
+  });
+}
+
+TypeClassData declaredClassData(const TypeClassDeclaration& typeClass, bool isEmpty) {
+  return makeTypeClassData(typeClass.arguments, classMemberSignatures(typeClass), typeClass.superclasses,
+                           typeClass.dependencies, isEmpty);
+}
+
 List<Declaration> flattenDecls(List<Declaration> declarations) {
   std::vector<Declaration> flat;
   for (Declaration declaration : declarations) {

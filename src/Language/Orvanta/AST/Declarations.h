@@ -181,6 +181,10 @@ std::optional<Name> declaredName(Declaration declaration);
 
 inline bool isDataDecl(Declaration declaration) { return declaration.is<DataDeclaration, TypeSynonymDeclaration>(); }
 
+/// The names and declared types of the members of a class.
+List<std::pair<Ident, Type>> classMemberSignatures(const TypeClassDeclaration& typeClass);
+TypeClassData declaredClassData(const TypeClassDeclaration& typeClass, bool isEmpty);
+
 /// The declarations with each data binding group replaced by its members.
 List<Declaration> flattenDecls(List<Declaration> declarations);
 
