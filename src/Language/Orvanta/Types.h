@@ -32,7 +32,7 @@ struct Type : Node<TUnknown, TypeVar, TypeLevelString, TypeWildcard, TypeConstru
 
   /// The alternatives whose presence anywhere in a type its handle records.
   using Summarised =
-      boost::mp11::mp_list<TUnknown, TypeVar, TypeWildcard, TypeOp, ForAll, ConstrainedType, Skolem, ParensInType>;
+      boost::mp11::mp_list<TUnknown, TypeVar, TypeWildcard, TypeOp, ForAll, Skolem, KindedType, ParensInType>;
 
   /// Whether any of the given alternatives occurs in the type. This takes constant time.
   template <class... Alts>

@@ -234,7 +234,7 @@ struct TypeClassDictionaryConstructorApp {
 struct TypeClassDictionary {
   Constraint constraint;
   Chain<NamedDictionaryInScope> givens;  ///< the local dictionaries in scope
-  Hints hints;                           ///< those in force where the constraint arose
+  Chain<ErrorMessageHint> hints;         ///< those in force where the constraint arose, the innermost first
   DESCRIBE(TypeClassDictionary, constraint, givens, hints);
 };
 struct TypeClassDictionaryAccessor {

@@ -13,7 +13,8 @@ using LocalContext = List<std::pair<Ident, Type>>;
 /// A search for what fits a hole that has yet to be made.
 struct TSBefore {
   LocalContext locals;
-  DESCRIBE(TSBefore, locals);
+  Chain<NamedDictionaryInScope> givens;
+  DESCRIBE(TSBefore, locals, givens);
 };
 /// What the search found.
 struct TSAfter {

@@ -1,0 +1,25 @@
+#pragma once
+
+// While a value is checked against a quantified type, the variable is a skolem: a rigid type that may not leave the
+// scope of its quantifier.
+
+#include "Language/Orvanta/TypeChecker/CheckState.h"
+
+namespace orvanta {
+
+inline SkolemScope newSkolemScope(CheckState& state) { return {state.counters.nextSkolemScope++}; }
+inline int64_t newSkolemConstant(CheckState& state) { return state.counters.nextSkolem++; }
+
+/// Gives a scope to each quantifier that has none.
+Type introduceSkolemScope(CheckState& state, Type type);
+
+/// The quantifier's body with a skolem for its variable. A quantifier without a scope gets a new one.
+Type skolemize(CheckState& state, const ForAll& quantifier, const SourceAnn& ann, int64_t number);
+
+/// Puts the `Skolem` in the place of its variable in the value's annotations, except below one that binds it anew.
+Expr skolemizeTypesInValue(Type skolem, Expr value);
+
+/// Fails for the first skolem that an annotation of the checked value, a `TypedValue`, mentions outside its scope.
+Result<> skolemEscapeCheck(Expr value);
+
+}  // namespace orvanta
