@@ -6,6 +6,21 @@
 
 namespace orvanta {
 
+Expr definitionOf(const ValueDeclaration& value) {
+  std::optional<Expr> expr = asUnguarded(value.valdeclExpression);
+  if (!expr || !value.valdeclBinders.empty()) internalError("binders and guards should have been desugared");
+  return *expr;
+}
+
+Result<Declaration> mapInstanceMembers(Declaration declaration,
+                                       FunctionRef<Result<List<Declaration>>(List<Declaration>)> rewrite) {
+  const auto* instance = declaration.as<TypeInstanceDeclaration>();
+  if (instance == nullptr || !instance->body.is<ExplicitInstance>()) return declaration;
+  TypeInstanceDeclaration rewritten = *instance;
+  rewritten.body = ExplicitInstance{TRY(rewrite(instance->body.get<ExplicitInstance>().members))};
+  return rewritten;
+}
+
 SourceAnn declSourceAnn(Declaration declaration) {
   return declaration.match<SourceAnn>(
       [](const DataBindingGroupDeclaration& group) { return declSourceAnn(group.members.front()); },

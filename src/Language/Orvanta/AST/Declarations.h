@@ -172,6 +172,13 @@ inline Declaration valueDeclaration(const SourceAnn& ann, Ident name, NameKind k
   return ValueDeclaration{ann, name, kind, {}, unguarded(expr)};
 }
 
+/// The expression of a value whose clauses have been merged.
+Expr definitionOf(const ValueDeclaration& value);
+
+/// Rewrites the member list of an instance that has one. Any other declaration stays as it is.
+Result<Declaration> mapInstanceMembers(Declaration declaration,
+                                       FunctionRef<Result<List<Declaration>>(List<Declaration>)> rewrite);
+
 /// A group has the annotation of its first member.
 SourceAnn declSourceAnn(Declaration declaration);
 inline SourceSpan declSourceSpan(Declaration declaration) { return declSourceAnn(declaration).span; }

@@ -5,7 +5,6 @@
 #include "Language/Orvanta/Prim.h"
 #include "Language/Orvanta/Sugar/DoNotation.h"
 #include "Language/Orvanta/Sugar/LetPattern.h"
-#include "Language/Orvanta/Sugar/Parentheses.h"
 #include "Support/CopyOut.h"
 
 namespace orvanta {
@@ -29,7 +28,7 @@ TEST(Traversals, ARewriteThatChangesNothingAllocatesNothing) {
   Declaration before = sample();
   Supply supply;
   size_t used = Arena::current().bytesUsed();
-  Declaration after = removeParens(desugarLetPattern(*desugarDo(supply, before)));
+  Declaration after = desugarLetPattern(*desugarDo(supply, before));
   EXPECT_TRUE(same(before, after));
   EXPECT_EQ(Arena::current().bytesUsed(), used);
 }
