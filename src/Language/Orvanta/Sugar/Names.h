@@ -13,7 +13,7 @@ namespace orvanta {
 /// The export list of the result is complete. Imports that are unused or badly written draw their warnings here.
 Result<Module> desugarImports(Warnings& warnings, const Dependencies& dependencies, Module module);
 
-/// What a finished module offers to those that import it. To be called with the arena of its interface current.
-std::shared_ptr<const Exports> externsEnv(const ExternsFile& externs, const Dependencies& dependencies);
+/// What a finished module offers to those that import it. The result shares the lists of `externs`.
+std::shared_ptr<const Exports> externsEnv(const ExternsFile& externs);
 
 }  // namespace orvanta
