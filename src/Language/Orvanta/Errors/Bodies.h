@@ -28,10 +28,11 @@ struct TypeSearch : OneOf<TSBefore, TSAfter> {
 
 /// A syntax error as a list of what was found and what was wanted.
 struct ParseError {
+  List<Symbol> met;  ///< the input at which the parser stopped; an empty text stands for its end
   List<Symbol> unexpected;
   List<Symbol> expected;
   List<Symbol> messages;
-  DESCRIBE(ParseError, unexpected, expected, messages);
+  DESCRIBE(ParseError, met, unexpected, expected, messages);
 };
 
 // Modules and files.

@@ -18,6 +18,12 @@ struct PPEOptions {
   std::string relativeDir;     ///< the directory to which file names are relative
 };
 
+/// The address of the documentation for the message's code.
+std::string errorDocUri(const ErrorMessage& message);
+
+/// The page of one message, without a heading.
+std::string prettyPrintSingleError(const PPEOptions& options, const ErrorMessage& message);
+
 /// A page for each message, under a heading that counts them.
 std::string prettyPrintMultipleErrors(const PPEOptions& options, MultipleErrors errors);
 std::string prettyPrintMultipleWarnings(const PPEOptions& options, MultipleErrors warnings);

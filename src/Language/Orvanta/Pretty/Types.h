@@ -17,13 +17,8 @@ Box typeAtomAsBox(int64_t depth, Type type);
 /// For a row from which entries were left out: a line `...` stands for them.
 Box typeDiffAsBox(int64_t depth, Type type);
 
-/// The whole type as an annotation that could be pasted into the source: unknowns print as `_`.
+/// The whole type as an annotation for the source, each row ended by a line feed. Outside rows and constraints,
+/// unknowns print as `_` and rigid variables without their numbers.
 std::string prettyPrintSuggestedType(Type type);
-
-/// The label as it is if that needs no quotes, else as a string literal.
-std::string prettyPrintLabel(Label label);
-
-/// The text that a document of `Prim.TypeError` describes, unless the type is no such document.
-std::optional<Box> toTypelevelString(Type document);
 
 }  // namespace orvanta

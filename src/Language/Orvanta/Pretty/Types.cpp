@@ -1,0 +1,143 @@
+#include "Language/Orvanta/Pretty/Types.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "Language/Orvanta/Pretty/Common.h"
+#include "Language/Orvanta/Pretty/Kinds.h"
+#include "Language/Orvanta/Pretty/Literals.h"
+#include "Language/Orvanta/Prim.h"
+#include "Support/Join.h"
+
+namespace orvanta {
+namespace {
+
+// From the tightest binding to the loosest. A type that is looser than its place allows goes in parentheses.
+enum class Precedence { Atom, Application, Function, Constraint, Quantifier, Kinded, Parens };
+
+enum class Mode { Plain, Suggestion, RowDifference };
+
+bool isCutOff(int64_t depth, Type type) {
+  return depth < 0 && type.is<TypeApp, ForAll, ConstrainedType, RCons, KindedType, BinaryNoParensType, ParensInType>();
+}
+
+std::optional<Type> argumentOfArrow(const TypeApp& app) {
+  const auto* partial = app.function.as<TypeApp>();
+  return partial != nullptr && partial->function == tyFunction ? std::optional(partial->argument) : std::nullopt;
+}
+
+bool isRecordWithFields(const TypeApp& app) { return app.argument.is<RCons>() && app.function == tyRecord; }
+
+Precedence precedenceOf(Type type) {
+  return type.match(
+      [](const TypeApp& app) {
+        if (argumentOfArrow(app)) return Precedence::Function;
+        return isRecordWithFields(app) ? Precedence::Atom : Precedence::Application;
+      },
+      [](const ConstrainedType&) { return Precedence::Constraint; },
+      [](const ForAll&) { return Precedence::Quantifier; }, [](const KindedType&) { return Precedence::Kinded; },
+      [](const ParensInType&) { return Precedence::Parens; }, [](const auto&) { return Precedence::Atom; });
+}
+
+Box besideOrBelow(Box first, Box second, int64_t indentationBelow = 2) {
+  if (first.rows() > 1 || second.rows() > 1) return vcat({first, moveRight(indentationBelow, second)});
+  return hsep({first, second});
+}
+
+std::string boundVariable(const ForAll* quantifier) {
+  if (!quantifier->kind) return quantifier->name.str();
+  return fmt::format("({} :: {})", quantifier->name.view(), prettyPrintKind(*quantifier->kind));
+}
+
+// The mode does not reach into rows, constraints and operator chains: they start afresh from the entry points.
+class TypePrinter {
+ public:
+  explicit TypePrinter(Mode mode) : mode_(mode) {}
+
+  Box print(int64_t depth, Type type, Precedence place = Precedence::Parens) const {
+    if (isCutOff(depth, type)) return kEllipsis;
+    Box box = layOut(depth, type);
+    return precedenceOf(type) > place ? parenthesise(box) : box;
+  }
+
+ private:
+  Box layOut(int64_t depth, Type type) const {
+    bool suggesting = mode_ == Mode::Suggestion;
+    return type.match<Box>(
+        [&](const TUnknown& unknown) { return suggesting ? "_" : 't' + std::to_string(unknown.number); },
+        [](const TypeVar& variable) { return variable.name.view(); },
+        [](const TypeLevelString& literal) { return prettyPrintString(literal.string); },
+        [](const TypeWildcard& wildcard) { return wildcard.name ? '?' + wildcard.name->str() : "_"; },
+        [](const TypeConstructor& constructor) { return constructor.name.name.runProperName.view(); },
+        [](const TypeOp& op) { return showQualified(op.name.module, op.name.name.runOpName.view()); },
+        [&](const TypeApp& app) { return application(depth, app); },
+        [&](const ForAll& outermost) { return quantified(depth, outermost); },
+        [&](const ConstrainedType& constrained) { return underConstraint(depth, constrained); },
+        [&](const Skolem& skolem) { return skolem.name.str() + (suggesting ? "" : std::to_string(skolem.number)); },
+        [&](const REmpty&) { return mode_ == Mode::RowDifference ? "( ... )" : "()"; },
+        [&](const RCons&) { return row(depth, '(', ')', type); },
+        [&](const KindedType& kinded) {
+          return besideOrBelow(print(depth - 1, kinded.type, Precedence::Kinded), ":: " + prettyPrintKind(kinded.kind));
+        },
+        [&](const BinaryNoParensType& link) {
+          return hsep(
+              {typeAsBox(depth - 1, link.left), typeAsBox(depth - 1, link.op), typeAsBox(depth - 1, link.right)});
+        },
+        [&](const ParensInType& parens) { return print(depth - 1, parens.type); });
+  }
+
+  Box application(int64_t depth, const TypeApp& app) const {
+    if (std::optional<Type> argument = argumentOfArrow(app)) {
+      return besideOrBelow(print(depth - 1, *argument, Precedence::Application),
+                           hcat({"-> ", print(depth - 1, app.argument, Precedence::Function)}), 0);
+    }
+    if (isRecordWithFields(app)) return row(depth, '{', '}', app.argument);
+    // A whole spine costs one level.
+    Box function = print(app.function.is<TypeApp>() ? depth : depth - 1, app.function, Precedence::Application);
+    return besideOrBelow(function, print(depth - 1, app.argument, Precedence::Atom));
+  }
+
+  // The parser makes the last variable of `forall a b.` the outermost, so the innermost is printed first.
+  Box quantified(int64_t depth, const ForAll& outermost) const {
+    std::vector<const ForAll*> quantifiers{&outermost};
+    while (const auto* inner = quantifiers.back()->body.as<ForAll>()) quantifiers.push_back(inner);
+    Box body = print(depth - 1, quantifiers.back()->body, Precedence::Quantifier);
+    std::ranges::reverse(quantifiers);
+    return besideOrBelow(fmt::format("forall {}.", join(quantifiers, " ", boundVariable)), body);
+  }
+
+  Box underConstraint(int64_t depth, const ConstrainedType& constrained) const {
+    Box constraint = constrained.constraint.constraintClass.name.runProperName.view();
+    for (Type argument : constrained.constraint.constraintArgs)
+      constraint = besideOrBelow(constraint, typeAtomAsBox(depth - 1, argument));
+    return before(constraint, hcat({" => ", print(depth, constrained.body, Precedence::Constraint)}));
+  }
+
+  Box row(int64_t depth, char open, char close, Type type) const {
+    auto [items, tail] = rowToSortedList(type);
+    std::vector<Box> fields;
+    for (const RowListItem& item : items)
+      fields.push_back(
+          hcat({prettyPrintLabel(item.rowListLabel), " :: ", typeAsBox(depth - 1, item.rowListEntryType)}));
+    Box omitted = mode_ == Mode::RowDifference ? kEllipsis : Box();
+    Box rest = tail.is<REmpty>() ? Box() : hcat({"| ", typeAsBox(depth - 1, tail)});
+    return bracketList(open, close, fields, vcat({omitted, rest}));
+  }
+
+  Mode mode_;
+};
+
+}  // namespace
+
+Box typeAsBox(int64_t depth, Type type) { return TypePrinter(Mode::Plain).print(depth, type); }
+
+Box typeAtomAsBox(int64_t depth, Type type) { return TypePrinter(Mode::Plain).print(depth, type, Precedence::Atom); }
+
+Box typeDiffAsBox(int64_t depth, Type type) { return TypePrinter(Mode::RowDifference).print(depth, type); }
+
+std::string prettyPrintSuggestedType(Type type) {
+  return TypePrinter(Mode::Suggestion).print(kUnlimitedDepth, type).render();
+}
+
+}  // namespace orvanta
