@@ -1,0 +1,118 @@
+// The kinds and forms of diagnostics that no source raises; tests/programs shows the others.
+
+#include <gtest/gtest.h>
+
+#include "Language/Orvanta/Errors/Fixtures.h"
+#include "Language/Orvanta/Errors/ParseErrorText.h"
+
+namespace orvanta::fixtures {
+namespace {
+
+TEST(Texts, KindsThatNoSourceRaises) {
+  List<Ident> names{ident("x"), Ident::generated("v"_sym, 3)};
+  DeclarationRef type = TypeRef{{}, proper("T"), List<ProperName>{proper("K")}};
+  DeclarationRef reExport = ReExportRef{{}, {{}, kModule}, TypeClassRef{{}, proper("C")}};
+  std::pair<ErrorMessageBody, std::string_view> cases[] = {
+      {ErrorParsingFFIModule{"A.core"_sym, {"one"_sym, "two"_sym}}, R"(
+  Unable to parse foreign module:
+
+    A.core
+
+
+    one
+
+
+    two
+)"},
+      {ErrorParsingModule{}, R"(
+  Unable to parse module:
+  unknown parse error
+)"},
+      {MissingFFIModule{kModule}, R"(
+  The foreign module implementation for module A.B is missing.
+)"},
+      {UnnecessaryFFIModule{kModule, "B.core"_sym}, R"(
+  An unnecessary foreign module implementation was provided for module A.B:
+
+    B.core
+
+  Module A.B does not contain any foreign import declarations, so a foreign module is not necessary.
+)"},
+      {MissingFFIImplementations{kModule, names}, R"(
+  The following values are not defined in the foreign module for module A.B:
+
+    x
+    $v3
+)"},
+      {UnusedFFIImplementations{kModule, names.take(1)}, R"(
+  The following definitions in the foreign module for module A.B are unused:
+
+    x
+)"},
+      {InvalidFFIIdentifier{kModule, "my-value"_sym}, R"(
+  In the FFI module for A.B:
+
+    The identifier my-value is not valid in Orvanta.
+    Note that exported identifiers in FFI modules must be valid Orvanta identifiers.
+)"},
+      {FileIOError{"hash file: A.zt"_sym, "Permission denied"_sym}, R"(
+  I/O error while trying to hash file: A.zt
+
+    Permission denied
+)"},
+      {MisleadingEmptyTypeImport{kModule, proper("T")}, R"(
+  Importing type T(..) from A.B is misleading as it has no exported data constructors.
+)"},
+      {IntOutOfRange{Integer::parse("-100000000000000000000"), "Erlang"_sym, Integer(-128), Integer(127)}, R"(
+  Integer value -100000000000000000000 is out of range for the Erlang backend.
+  Acceptable values fall within the range -128 to 127 (inclusive).
+)"},
+      {DuplicateLabel{label("A"), variable("r")}, R"(
+  Label "A" appears more than once in a row type.
+  Relevant expression:
+
+    r
+)"},
+      {EscapedSkolem{"a"_sym, std::nullopt, tyChar}, R"(
+  The type variable a has escaped its scope, appearing in the type
+
+    Char
+)"},
+      {OrphanInstance{ident("i"), inModule("C"), {constants::Prim}, {tyChar}}, R"(
+  Orphan instance i found for
+
+    A.B.C Char
+
+  There is nowhere this instance can be placed without being an orphan.
+  A newtype wrapper can be used to avoid this problem.
+)"},
+      {TransitiveExportError{type, {reExport, TypeOpRef{{}, {"~>"_sym}}, KindRef{{}, proper("K")}}}, R"(
+  An export for T requires the following to also be exported:
+
+    class C
+    type (~>)
+    kind K
+)"},
+      {DuplicateImport{kModule, Hiding{{type, reExport, ModuleRef{{}, kModule}}}, constants::Prim}, R"(
+  Duplicate import of A.B hiding (T(K),module A.B) as Prim
+)"},
+  };
+  for (auto [body, expected] : cases) EXPECT_EQ(prettyPrintSingleError(kPlain, errorMessage(body)), text(expected));
+}
+
+TEST(Texts, ParseErrorsListWhatWasFoundAndWhatWasExpected) {
+  Symbol none;
+  Symbol a = "a"_sym;
+  Symbol b = "b"_sym;
+  std::pair<ParseError, std::vector<std::string>> cases[] = {
+      {{.met = {a, b}}, {"unexpected a"}},
+      {{.met = {none}, .expected = {a, b, "c"_sym}}, {"unexpected end of input", "expecting a, b or c"}},
+      {{.met = {a}, .unexpected = {b}, .messages = {a}}, {"unexpected b", "a"}},
+      {{.expected = {a, b, a, none}, .messages = {"expecting a or b"_sym}}, {"expecting a or b"}},
+      {{.met = {a}, .unexpected = {none}}, {}},
+  };
+  for (const auto& [error, lines] : cases) EXPECT_EQ(prettyPrintParseError(error).lines(), lines);
+}
+
+}  // namespace
+}  // namespace orvanta::fixtures
