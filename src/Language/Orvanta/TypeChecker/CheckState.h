@@ -56,6 +56,14 @@ auto atPosition(CheckState& state, const SourceSpan& span, Action&& action) {
   return state.hints.with(span, [&] { return warnWithPosition(state.warnings, span, action); });
 }
 
+/// Types the expression inside a position with `rule`, and puts the position back around the result.
+template <class Rule>
+Result<TypedValue> belowPosition(CheckState& state, const PositionedValue& positioned, Rule&& rule) {
+  Result<TypedValue> value = atPosition(state, positioned.span, [&] { return rule(positioned.expr); });
+  if (value) value->expr = PositionedValue{positioned.span, positioned.comments, value->expr};
+  return value;
+}
+
 /// Asks the solver for the dictionary of a constraint that arises here.
 inline Expr dictionaryPlaceholder(CheckState& state, const Constraint& constraint) {
   return TypeClassDictionary{constraint, state.givens, state.hints.snapshot()};

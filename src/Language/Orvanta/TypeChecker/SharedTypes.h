@@ -27,8 +27,6 @@ class TypeMemo {
   void nextWalk() { steps_ = 0; }
 
  private:
-  static constexpr size_t kShortWalk = 48;
-
   size_t steps_ = 0;
   absl::flat_hash_map<uintptr_t, Type> results_;
 };

@@ -10,6 +10,11 @@ namespace orvanta {
 /// Makes two types equal by solving unknowns. Of two unknowns, the left one is solved to the right one.
 Result<> unifyTypes(CheckState& state, Type left, Type right);
 
+/// Whether the two are one node that is sure to unify with itself. A row with an annotated tail, for one, does not.
+inline bool triviallyUnify(Type left, Type right) {
+  return same(left, right) && !left.contains<TypeWildcard, KindedType>();
+}
+
 /// Two rows lined up. All three lists are in the order of their labels.
 struct AlignedRows {
   /// The types of the entries that both rows have; the n-th entry of a label meets the n-th.

@@ -1,0 +1,92 @@
+#include "Language/Orvanta/TypeChecker/Synonyms.h"
+
+#include "Language/Orvanta/Constants.h"
+#include "Language/Orvanta/Errors.h"
+#include "Language/Orvanta/TypeChecker/SharedTypes.h"
+
+namespace orvanta {
+namespace {
+
+// Cycles by name are caught in desugaring, but deriving expands types before their kinds are checked, and
+// `type W f = f f` makes `W W` its own expansion.
+constexpr size_t kExpansionDepthLimit = 10'000;
+
+class Expander {
+ public:
+  explicit Expander(SynonymLookup lookUp) : lookUp_(lookUp) {}
+
+  Result<Type> run(Type type) {
+    Type expanded = expand(type);
+    return failure_ ? Result<Type>(fail(*failure_)) : expanded;
+  }
+
+ private:
+  Type expand(Type type) {
+    if (failure_ || type.is<TUnknown, TypeVar, Skolem, REmpty>()) return type;
+    return memo_.of(type, [&] { return expandNode(type); });
+  }
+
+  Type expandNode(Type type) {
+    Type head = type;
+    size_t given = 0;
+    for (; head.is<TypeApp>(); ++given) head = head.get<TypeApp>().function;
+    const auto* constructor = head.as<TypeConstructor>();
+    if (constructor == nullptr && given == 0) return expandChildren(type);
+
+    const SynonymEntry* synonym = constructor != nullptr ? lookUp_(constructor->name) : nullptr;
+    if (synonym == nullptr) return expandArguments(type);
+    if (synonym->arguments.size() < given) return expandChildren(type);
+    if (synonym->arguments.size() > given) return giveUp(PartiallyAppliedSynonym{constructor->name}, type);
+    if (depth_ == kExpansionDepthLimit) return giveUp(CycleInTypeSynonym{constructor->name.name}, type);
+    ScopedValue deeper(depth_, depth_ + 1);
+    return expand(bodyFor(*synonym, type));
+  }
+
+  Type expandChildren(Type type) {
+    return mapChildren(type, [&](Type child) { return expand(child); });
+  }
+
+  // For an application whose head is known to be no synonym.
+  Type expandArguments(Type type) {
+    const auto* application = type.as<TypeApp>();
+    if (application == nullptr) return type.is<TypeConstructor>() ? type : expand(type);
+    checkStack();
+    Type function = expandArguments(application->function);
+    Type argument = expand(application->argument);
+    if (same(function, application->function) && same(argument, application->argument)) return type;
+    return TypeApp{application->ann, function, argument};
+  }
+
+  static Type bodyFor(const SynonymEntry& synonym, Type application) {
+    if (synonym.arguments.empty()) return synonym.body;
+    TypeSubstitution arguments(synonym.arguments.size());
+    for (size_t i = arguments.size(); i-- > 0; application = application.get<TypeApp>().function) {
+      arguments[i] = {synonym.arguments[i].first, application.get<TypeApp>().argument};
+    }
+    return replaceAllTypeVars(arguments, synonym.body);
+  }
+
+  Type giveUp(ErrorMessageBody failure, Type type) {
+    failure_ = failure;
+    return type;
+  }
+
+  SynonymLookup lookUp_;
+  TypeMemo memo_;
+  size_t depth_ = 0;
+  std::optional<ErrorMessageBody> failure_;
+};
+
+}  // namespace
+
+Result<Type> replaceAllTypeSynonyms(SynonymLookup lookUp, Type type) { return Expander(lookUp).run(type); }
+
+Result<Type> replaceAllTypeSynonyms(const Environment& environment, Type type) {
+  // Most constructors are those of `Prim`, which has no synonyms.
+  auto lookUp = [&](const Qualified<ProperName>& name) {
+    return name.module == constants::Prim ? nullptr : environment.findSynonym(name);
+  };
+  return replaceAllTypeSynonyms(lookUp, type);
+}
+
+}  // namespace orvanta
