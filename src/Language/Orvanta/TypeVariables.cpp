@@ -102,6 +102,14 @@ class Substituter {
   std::optional<absl::flat_hash_set<Symbol>> used_;  // made when the first quantifier is met
 };
 
+// Nothing can capture an unknown or a skolem, and the type checker puts those in at every use of a polymorphic value.
+Type replaceByClosedType(Symbol name, Type replacement, Type type) {
+  if (!type.contains<TypeVar>()) return type;
+  if (const auto* variable = type.as<TypeVar>()) return variable->name == name ? replacement : type;
+  if (const auto* quantifier = type.as<ForAll>(); quantifier && quantifier->name == name) return type;
+  return mapChildren(type, [&](Type child) { return replaceByClosedType(name, replacement, child); });
+}
+
 }  // namespace
 
 Type replaceAllTypeVars(const TypeSubstitution& substitution, Type type) {
@@ -115,7 +123,8 @@ Constraint replaceAllTypeVars(const TypeSubstitution& substitution, Constraint c
 }
 
 Type replaceTypeVars(Symbol name, Type replacement, Type type) {
-  return replaceAllTypeVars({{name, replacement}}, type);
+  return replacement.contains<TypeVar>() ? replaceAllTypeVars({{name, replacement}}, type)
+                                         : replaceByClosedType(name, replacement, type);
 }
 
 TypeSubstitution bindArguments(List<TypeArgument> parameters, List<Type> types) {

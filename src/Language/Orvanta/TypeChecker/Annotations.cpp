@@ -2,7 +2,6 @@
 
 #include "Language/Orvanta/Prim.h"
 #include "Language/Orvanta/TypeChecker/Check.h"
-#include "Language/Orvanta/TypeChecker/Kinds.h"
 #include "Language/Orvanta/TypeChecker/SharedTypes.h"
 #include "Language/Orvanta/TypeChecker/Skolems.h"
 #include "Language/Orvanta/TypeChecker/Synonyms.h"

@@ -2,11 +2,9 @@
 
 // From a type as it was written to one that values can be checked against.
 
-#include "Language/Orvanta/TypeChecker/CheckState.h"
+#include "Language/Orvanta/TypeChecker/Kinds.h"
 
 namespace orvanta {
-
-using ScopedVars = List<std::pair<Symbol, Kind>>;
 
 /// Fails unless `kind`, the kind of `type`, is that of values.
 Result<> requireKindType(Type type, Kind kind);

@@ -10,7 +10,7 @@
 
 namespace orvanta {
 
-class CheckState;
+struct CheckState;
 
 /// What becomes of a constraint on a type that is still unknown, when no dictionary fits it.
 enum class OpenConstraints { Reject, Generalise };

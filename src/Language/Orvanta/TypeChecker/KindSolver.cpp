@@ -41,9 +41,8 @@ Result<> KindSolver::unify(Kind left, Kind right) {
 }
 
 Kind KindSolver::finish(Kind kind) {
-  return everywhereOnKinds(apply(kind), [](Kind part) {
-    return part.is<KUnknown>() ? reannotate(kindType, annForKind(part)) : part;
-  });
+  return everywhereOnKinds(
+      apply(kind), [](Kind part) { return part.is<KUnknown>() ? reannotate(kindType, annForKind(part)) : part; });
 }
 
 Kind KindSolver::resolve(Kind kind) {

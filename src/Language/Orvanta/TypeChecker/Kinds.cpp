@@ -36,14 +36,14 @@ Kind functionKind(List<Kind> arguments, Kind result) {
 // Kinds take the annotation of the type that they were found for, since a mismatch is reported at theirs.
 class KindInference {
  public:
-  using ScopedVars = std::vector<std::pair<Symbol, Kind>>;
+  using Variables = std::vector<std::pair<Symbol, Kind>>;
 
   explicit KindInference(CheckState& state) : state_(state), solver_(state.counters.nextKind) {}
 
   KindSolver& solver() { return solver_; }
 
   /// The kind of a whole type. The variables of its leading quantifiers are added to `scopedVars`.
-  Result<Kind> infer(Type type, ScopedVars& scopedVars) {
+  Result<Kind> infer(Type type, Variables& scopedVars) {
     checkStack();
     Result<Kind> kind = inferLeading(type, scopedVars);
     if (kind) return kind;
@@ -61,7 +61,7 @@ class KindInference {
       if (written) TRY(solver_.unify(unknowns[i], *written));
       state_.typeVariables.bind(name, written.value_or(unknowns[i]));
     }
-    ScopedVars ignored;
+    Variables ignored;
     List<Kind> kinds = TRY(traverse(definition.types, [&](Type type) { return infer(type, ignored); }));
     if (!definition.isData) return solver_.unify(kind, functionKind(unknowns, kinds.front()));
     TRY(solver_.unify(kind, functionKind(unknowns, kindType)));
@@ -70,7 +70,7 @@ class KindInference {
   }
 
  private:
-  Result<Kind> inferLeading(Type type, ScopedVars& scopedVars) {
+  Result<Kind> inferLeading(Type type, Variables& scopedVars) {
     if (const auto* quantifier = type.as<ForAll>()) {
       CheckState::TypeVariables::Scope scope(state_.typeVariables);
       scopedVars.emplace_back(quantifier->name, bind(*quantifier));
@@ -168,7 +168,7 @@ Result<Kind> kindOf(CheckState& state, Type type) { return TRY(kindOfWithScopedV
 
 Result<KindWithScopedVars> kindOfWithScopedVars(CheckState& state, Type type) {
   KindInference inference(state);
-  KindInference::ScopedVars scopedVars;
+  KindInference::Variables scopedVars;
   Kind kind = TRY(rethrowWithHint(ErrorCheckingKind{type}, inference.infer(type, scopedVars)));
   for (auto& [_, variableKind] : scopedVars) variableKind = inference.solver().finish(variableKind);
   return KindWithScopedVars{inference.solver().finish(kind), scopedVars};

@@ -3,7 +3,6 @@
 // Kind inference. What nothing constrains has the kind `Type`, so no result contains an unknown.
 
 #include <utility>
-#include <vector>
 
 #include "Language/Orvanta/TypeChecker/CheckState.h"
 
@@ -11,10 +10,12 @@ namespace orvanta {
 
 Result<Kind> kindOf(CheckState& state, Type type);
 
+/// The variables of a type's leading quantifiers, the outermost first.
+using ScopedVars = List<std::pair<Symbol, Kind>>;
+
 struct KindWithScopedVars {
   Kind kind;
-  /// The variables of the type's leading quantifiers, the outermost first.
-  List<std::pair<Symbol, Kind>> scopedVars;
+  ScopedVars scopedVars;
 };
 
 Result<KindWithScopedVars> kindOfWithScopedVars(CheckState& state, Type type);

@@ -9,8 +9,10 @@
 
 namespace orvanta {
 
-/// What a walk has made of the nodes that it has met. Most walks are short, so it only begins to remember after a
-/// while.
+/// Most walks end within this many steps, and remembering the nodes would only slow them down.
+inline constexpr size_t kShortWalk = 48;
+
+/// What a long walk has made of the nodes that it has met.
 class TypeMemo {
  public:
   /// The result of `compute()`, or what that gave for this very node before.
