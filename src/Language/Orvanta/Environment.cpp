@@ -62,6 +62,12 @@ bool Environment::hasKind(const Qualified<ProperName>& name) const {
   return tables != nullptr && tables->kinds.contains(name.name);
 }
 
+const TypeClassData& Environment::classData(const Qualified<ProperName>& name) const {
+  const TypeClassData* data = findClass(name);
+  if (data == nullptr) internalError("Type class not found");
+  return *data;
+}
+
 const ConstructorEntry& Environment::constructorEntry(const Qualified<ProperName>& name) const {
   const ConstructorEntry* entry = findConstructor(name);
   if (entry == nullptr) internalError("Data constructor not found");

@@ -62,7 +62,8 @@ class Environment {
                                                            const Qualified<ProperName>& className) const;
   bool hasKind(const Qualified<ProperName>& name) const;
 
-  /// The entry of a constructor that is known to exist.
+  /// The entries of a class and of a constructor that are known to exist.
+  const TypeClassData& classData(const Qualified<ProperName>& name) const;
   const ConstructorEntry& constructorEntry(const Qualified<ProperName>& name) const;
   bool isNewtypeConstructor(const Qualified<ProperName>& name) const {
     return constructorEntry(name).origin == DataDeclType::Newtype;

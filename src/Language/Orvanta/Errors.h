@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include <absl/cleanup/cleanup.h>
-
 #include "Language/Orvanta/Errors/Bodies.h"
 #include "Language/Orvanta/Errors/Hints.h"
 #include "Language/Orvanta/Result.h"
@@ -124,21 +122,32 @@ class Warnings {
   std::vector<ErrorMessage> warnings_;
 };
 
+/// Runs `action` and amends the warnings that it raises. If it fails, they stay as they were raised.
+template <class Action>
+auto amendWarnings(Warnings& warnings, Action&& action, FunctionRef<ErrorMessage(const ErrorMessage&)> amend) {
+  Warnings::Mark mark = warnings.mark();
+  if constexpr (std::is_void_v<std::invoke_result_t<Action>>) {
+    action();
+    warnings.amendSince(mark, amend);
+  } else {
+    auto result = action();
+    if constexpr (kIsInstanceOf<decltype(result), tl::expected>) {
+      if (!result) return result;
+    }
+    warnings.amendSince(mark, amend);
+    return result;
+  }
+}
+
 /// Runs `action` and adds the hint to the warnings that it raises.
 template <class Hint, class Action>
 auto warnWithHint(Warnings& warnings, const Hint& hint, Action&& action) {
-  absl::Cleanup amend = [&, mark = warnings.mark()] {
-    warnings.amendSince(mark, [&](const ErrorMessage& warning) { return addHint(hint, warning); });
-  };
-  return action();
+  return amendWarnings(warnings, action, [&](const ErrorMessage& warning) { return addHint(hint, warning); });
 }
 
 template <class Action>
 auto warnWithPosition(Warnings& warnings, SourceSpan span, Action&& action) {
-  absl::Cleanup amend = [&, mark = warnings.mark()] {
-    warnings.amendSince(mark, [&](const ErrorMessage& warning) { return withPosition(span, warning); });
-  };
-  return action();
+  return amendWarnings(warnings, action, [&](const ErrorMessage& warning) { return withPosition(span, warning); });
 }
 
 /// Runs `action` and adds the hint to its warnings and its errors alike.

@@ -99,6 +99,12 @@ Type applyTypes(Type head, List<Type> arguments) {
   return head;
 }
 
+std::optional<ModuleName> homeModuleOfType(Type type) {
+  type = stripKinds(type);
+  while (const auto* application = type.as<TypeApp>()) type = stripKinds(application->function);
+  return type.is<TypeConstructor>() ? type.get<TypeConstructor>().name.module : std::nullopt;
+}
+
 RowList rowToList(Type row) {
   std::vector<RowListItem> items;
   while (const auto* entry = row.as<RCons>()) {

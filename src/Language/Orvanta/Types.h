@@ -198,6 +198,15 @@ inline Constraint srcConstraint(const Qualified<ProperName>& name, List<Type> ar
 /// `head` applied to each of the arguments in turn.
 Type applyTypes(Type head, List<Type> arguments);
 
+/// The type below its kind annotations.
+inline Type stripKinds(Type type) {
+  while (const auto* kinded = type.as<KindedType>()) type = kinded->type;
+  return type;
+}
+
+/// The module of the constructor at the head of the type, if a constructor is there.
+std::optional<ModuleName> homeModuleOfType(Type type);
+
 // Rows.
 
 struct RowListItem {

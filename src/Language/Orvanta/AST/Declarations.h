@@ -188,6 +188,11 @@ std::optional<Name> declaredName(Declaration declaration);
 
 inline bool isDataDecl(Declaration declaration) { return declaration.is<DataDeclaration, TypeSynonymDeclaration>(); }
 
+/// Whether the type has one constructor with one field.
+inline bool hasNewtypeShape(const DataDeclaration& data) {
+  return data.constructors.size() == 1 && data.constructors[0].dataCtorFields.size() == 1;
+}
+
 /// The names and declared types of the members of a class.
 List<std::pair<Ident, Type>> classMemberSignatures(const TypeClassDeclaration& typeClass);
 TypeClassData declaredClassData(const TypeClassDeclaration& typeClass, bool isEmpty);

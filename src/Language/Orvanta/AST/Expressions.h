@@ -277,6 +277,12 @@ inline Expr singleCase(Expr scrutinee, Binder binder, Expr result) {
 inline Expr localVar(SourceSpan span, Ident name) { return Var{span, unqualified(name)}; }
 inline Expr lambda(SourceSpan span, Ident parameter, Expr body) { return Abs{VarBinder{span, parameter}, body}; }
 
+/// `function` applied to each of the arguments in turn.
+inline Expr applyTo(Expr function, List<Expr> arguments) {
+  for (Expr argument : arguments) function = App{function, argument};
+  return function;
+}
+
 /// The expression below its `PositionedValue` wrappers.
 Expr stripPositions(Expr expr);
 

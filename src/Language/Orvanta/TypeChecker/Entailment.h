@@ -7,6 +7,7 @@
 #include "Language/Orvanta/AST/Expressions.h"
 #include "Language/Orvanta/Environment.h"
 #include "Language/Orvanta/Result.h"
+#include "Language/Orvanta/Supply.h"
 
 namespace orvanta {
 
@@ -32,6 +33,9 @@ Result<SolvedValue> replaceTypeClassDictionaries(CheckState& state, OpenConstrai
 
 /// Succeeds if the constraint can be solved or generalised as things stand.
 Result<> entails(CheckState& state, const Constraint& constraint, Chain<NamedDictionaryInScope> givens);
+
+/// A name for the parameter that receives the constraint's dictionary, such as `$dictShow7`.
+Ident freshDictionaryName(Supply& supply, const Constraint& constraint);
 
 /// The givens that a dictionary parameter provides: its own constraint, then its superclasses, depth first and each
 /// once. They must stay in this order among the givens of a placeholder.

@@ -1,0 +1,71 @@
+#include "Language/Orvanta/Sugar/Deriving/Request.h"
+
+#include "Language/Orvanta/Prim.h"
+#include "Language/Orvanta/Sugar/BindingGroups.h"
+#include "Language/Orvanta/TypeChecker/Synonyms.h"
+
+namespace orvanta::deriving {
+
+ModuleContext::ModuleContext(const Dependencies& dependencies, const Module& module)
+    : module_(module), environment_(module.name, dependencies) {
+  ModuleTables& own = environment_.own();
+  for (Declaration declaration : module.declarations) {
+    declaration.match([&](const DataDeclaration& data) { data_.emplace(data.name, &data); },
+                      [&](const TypeSynonymDeclaration& synonym) {
+                        own.typeSynonyms.emplace(synonym.name, SynonymEntry{synonym.arguments, synonym.type});
+                      },
+                      [&](const TypeClassDeclaration& typeClass) {
+                        own.typeClasses.emplace(typeClass.name, declaredClassData(typeClass, false));
+                      },
+                      [&](const TypeInstanceDeclaration& instance) {
+                        if (auto type = lastTypeConstructorName(instance.types))
+                          instanceHeads_.emplace(instance.className, *type);
+                      },
+                      [](const auto&) {});
+  }
+}
+
+const DataDeclaration* ModuleContext::findData(ProperName name) const {
+  auto entry = data_.find(name);
+  return entry == data_.end() ? nullptr : entry->second;
+}
+
+Result<Type> ModuleContext::expandSynonyms(Type type) {
+  if (!std::exchange(synonymCyclesRuledOut_, true)) TRY(checkSynonymCycles(module_));
+  return replaceAllTypeSynonyms(environment_, type);
+}
+
+std::optional<Qualified<ProperName>> lastTypeConstructorName(List<Type> types) {
+  if (types.empty()) return std::nullopt;
+  Type type = types.back();
+  while (type.is<TypeApp>() && type.get<TypeApp>().argument.is<TypeVar>()) type = type.get<TypeApp>().function;
+  return type.is<TypeConstructor>() ? std::optional(type.get<TypeConstructor>().name) : std::nullopt;
+}
+
+std::optional<Type> recordRowOf(Type type) {
+  const auto* application = type.as<TypeApp>();
+  if (application == nullptr || application->function != tyRecord) return std::nullopt;
+  return application->argument;
+}
+
+Result<const DataDeclaration*> Request::findDataDeclaration() const {
+  const DataDeclaration* data = module.findData(typeName);
+  if (data == nullptr) return fail(span(), CannotFindDerivingType{typeName});
+  return data;
+}
+
+Result<List<Type>> Request::expandFieldTypes(const DataConstructorDeclaration& constructor) const {
+  return traverse(constructor.dataCtorFields, [&](const auto& field) { return module.expandSynonyms(field.second); });
+}
+
+Result<> Request::requireWildcardType() const {
+  const auto* wildcard = instance.types[1].as<TypeWildcard>();
+  if (wildcard == nullptr || wildcard->name) return fail(span(), ExpectedWildcard{typeName});
+  return {};
+}
+
+List<Ident> Request::freshFields(Symbol name, const DataConstructorDeclaration& constructor) const {
+  return constructor.dataCtorFields.map([&](const auto&) { return supply.freshIdent(name); });
+}
+
+}  // namespace orvanta::deriving
