@@ -1,11 +1,74 @@
 #include "Language/Zemtal/CodeGen.h"
 
-namespace zemtal {
+#include <fmt/core.h>
 
-ModInfo modInfoOf(support::List<core_erlang::FunName> exports) {
+#include "Language/CoreErlang/Parser.h"
+#include "Language/Orvanta/Errors.h"
+#include "Language/Zemtal/CodeGen/Generator.h"
+#include "Language/Zemtal/CodeGen/Prelude.h"
+
+namespace zemtal {
+namespace {
+
+using namespace codegen;
+using orvanta::Result;
+
+bool clashesWithModuleInfo(const FunName& name) { return name.atom.name == "module_info"_sym && name.arity <= 1; }
+
+orvanta::Failure redefinedModuleInfo(const corefn::Module& module, orvanta::SourceSpan span) {
+  orvanta::ErrorMessage error = orvanta::errorMessage(span, orvanta::RedefinedIdent{Ident("module_info"_sym)});
+  return fail(addHint(orvanta::ErrorInModule{module.cmName}, error));
+}
+
+Result<std::vector<FunDef>> topBindsToErl(const corefn::Module& module, Generator& generator) {
+  std::vector<FunDef> definitions;
+  for (corefn::Bind bind : module.cmDecls) {
+    for (const corefn::Binding& binding : bindingsOf(bind)) {
+      definitions.push_back(generator.topBindToErl(binding));
+      if (clashesWithModuleInfo(definitions.back().name.node)) return redefinedModuleInfo(module, binding.ann.span);
+    }
+  }
+  return definitions;
+}
+
+}  // namespace
+
+ModInfo modInfoOf(List<FunName> exports) {
   ModInfo info;
-  for (const core_erlang::FunName& name : exports) info[name.atom.name] = name.arity;
+  for (const FunName& name : exports) info[name.atom.name] = name.arity;
   return info;
+}
+
+Result<Module> parseForeignModule(Symbol path, std::string_view text) {
+  tl::expected<Ann<Module>, ParseError> parsed = parseModule(text);
+  if (parsed) return parsed->node;
+  const ParseError& error = parsed.error();
+  Symbol position(fmt::format("line {}, column {}:", error.line, error.column));
+  return orvanta::fail(orvanta::ErrorParsingFFIModule{path, {position, Symbol(error.message)}});
+}
+
+Result<Module> moduleToErl(const corefn::Module& module, const std::optional<Module>& foreign,
+                           FunctionRef<const ModInfo&(orvanta::ModuleName)> modInfo) {
+  ForeignDefinitions foreignDefinitions(foreign ? foreign->definitions : List<FunDef>());
+  TopLevel topLevel(module, foreignDefinitions, modInfo);
+  Generator generator(topLevel);
+  std::vector<FunDef> definitions = TRY(topBindsToErl(module, generator));
+
+  List<FunName> exports = module.cmExports.map([&](Ident name) { return topLevel.exportedName(name); });
+  if (std::ranges::any_of(exports, clashesWithModuleInfo)) return redefinedModuleInfo(module, module.cmSourceSpan);
+  if (List<Ident> missing = topLevel.missingForeignImports(); !missing.empty()) {
+    if (!foreign) return orvanta::fail(orvanta::MissingFFIModule{module.cmName});
+    return orvanta::fail(orvanta::MissingFFIImplementations{module.cmName, missing});
+  }
+
+  std::ranges::copy(foreignDefinitions.link(), std::back_inserter(definitions));
+  if (generator.needsApplyHelper()) definitions.push_back(applyHelper());
+
+  Atom name{module.cmName.dotted()};
+  List<FunDef> info = moduleInfo(name);
+  return Module{.name = name,
+                .exports = concat(List{info[1].name.node, info[0].name.node}, exports),
+                .definitions = concat(info, List<FunDef>(definitions))};
 }
 
 }  // namespace zemtal

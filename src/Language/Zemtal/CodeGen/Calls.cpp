@@ -1,0 +1,80 @@
+// References and applications. Zemtal's functions are curried, and the VM's have one arity each.
+
+#include "Language/Zemtal/CodeGen/Generator.h"
+#include "Language/Zemtal/CodeGen/Prelude.h"
+
+namespace zemtal::codegen {
+namespace {
+
+// A call with as many arguments as the function has parameters.
+Expr callExactly(Expr function, List<Expr> arguments) {
+  const auto* imported = function.as<ExtFun>();
+  if (imported == nullptr) return App{function, arguments};
+  return remoteCall(imported->module.name, imported->function.atom.name, arguments);
+}
+
+}  // namespace
+
+Referent Generator::resolve(const corefn::Var& variable) {
+  const Referent* local = variable.name.module ? nullptr : locals_.find(variable.name.name);
+  return local != nullptr ? *local : topLevel_.refer(variable.name);
+}
+
+Expr Generator::referenceToErl(const Referent& referent) {
+  if (referent.kind == Referent::Kind::Value) return referent.expr;
+  if (referent.arity == 0) return callExactly(referent.expr, {});
+  return referent.kind == Referent::Kind::TopLevel ? referent.expr : awaitArguments(referent.expr, {}, referent.arity);
+}
+
+Expr Generator::appToErl(corefn::Expr application) {
+  corefn::Expr head = application;
+  std::vector<corefn::Expr> given;
+  while (const auto* link = head.as<corefn::App>()) {
+    given.push_back(link->argument);
+    head = link->function;
+  }
+  std::ranges::reverse(given);
+
+  Expr function;
+  if (const auto* variable = head.as<corefn::Var>()) {
+    Referent callee = resolve(*variable);
+    if (callee.arity == given.size()) return callExactly(callee.expr, exprsToErl(given));
+    if (callee.kind == Referent::Kind::LocalOrForeign && callee.arity > 0)
+      return callValue(callee.expr, exprsToErl(given));
+    function = referenceToErl(callee);
+  } else {
+    function = exprToErl(head);
+  }
+  List<Expr> arguments = exprsToErl(given);
+  return function.is<FunName, ExtFun>() ? callTopLevel(function, arguments) : callValue(function, arguments);
+}
+
+Expr Generator::callTopLevel(Expr function, List<Expr> arguments) {
+  size_t arity = function.is<FunName>() ? function.get<FunName>().arity : function.get<ExtFun>().function.arity;
+  if (arguments.size() < arity) return awaitArguments(function, arguments, arity - arguments.size());
+  Expr result = callExactly(function, arguments.take(arity));
+  return arguments.size() == arity ? result : callValue(result, arguments.drop(arity));
+}
+
+// Both branches are tail calls, and the first is the one that nearly all calls take.
+Expr Generator::callValue(Expr function, List<Expr> arguments) {
+  const auto* lambda = function.as<Lam>();
+  if (lambda != nullptr && lambda->parameters.size() == arguments.size()) return App{function, arguments};
+
+  needsApplyHelper_ = true;
+  return withValues(concat(List{function}, arguments), [](List<Expr> values) {
+    Expr callee = values.front();
+    List<Expr> operands = values.drop(1);
+    Literal count = LInt{Integer(std::ssize(operands))};
+    return ifThenElse(remoteCall("erlang"_sym, "is_function"_sym, {callee, count}), App{callee, operands},
+                      App{applyHelper().name.node, {callee, EList{operands}}});
+  });
+}
+
+// The arguments that were given are evaluated anew at each call of the result.
+Lam Generator::awaitArguments(Expr function, List<Expr> given, size_t missing) {
+  List<Var> parameters = freshVariables(missing);
+  return {parameters, callExactly(function, concat(given, valuesOf(parameters)))};
+}
+
+}  // namespace zemtal::codegen

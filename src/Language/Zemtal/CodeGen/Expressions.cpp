@@ -1,0 +1,161 @@
+// Data, functions and local definitions.
+
+#include "Language/Zemtal/CodeGen/Generator.h"
+
+namespace zemtal::codegen {
+namespace {
+
+Lam merged(const Lam& outer) {
+  const auto* inner = outer.body.as<Lam>();
+  return inner != nullptr ? Lam{concat(outer.parameters, inner->parameters), inner->body} : outer;
+}
+
+bool isCheapToRepeat(Expr expr) {
+  const auto* literal = expr.as<Literal>();
+  return literal != nullptr ? !literal->is<LString>() : expr.is<Var, FunName, ExtFun>();
+}
+
+}  // namespace
+
+FunDef Generator::topBindToErl(const corefn::Binding& binding) {
+  nextVariable_ = 0;
+  Lam function = functionToErl(binding.value);
+  if (!topLevel_.isArityFixed(binding.name)) function = merged(function);
+  topLevel_.settle(binding.name, function.parameters.size());
+  return define(symbolOf(binding.name), function);
+}
+
+Expr Generator::exprToErl(corefn::Expr expr) {
+  return expr.match<Expr>([&](const corefn::Literal& literal) { return literalToErl(literal.literal); },
+                          [&](const corefn::Constructor& constructor) { return constructorToErl(constructor); },
+                          [&](const corefn::Accessor& access) {
+                            return remoteCall("maps"_sym, "get"_sym,
+                                              {labelToErl(access.label), exprToErl(access.record)});
+                          },
+                          [&](const corefn::ObjectUpdate& update) { return updateToErl(update); },
+                          [&](const corefn::Abs&) { return merged(functionToErl(expr)); },
+                          [&](const corefn::App&) { return appToErl(expr); },
+                          [&](const corefn::Var& variable) { return referenceToErl(resolve(variable)); },
+                          [&](const corefn::Case& match) { return caseToErl(match); },
+                          [&](const corefn::Let& let) { return letToErl(let); });
+}
+
+List<Expr> Generator::exprsToErl(List<corefn::Expr> exprs) {
+  return exprs.map([&](corefn::Expr expr) { return exprToErl(expr); });
+}
+
+Expr Generator::literalToErl(orvanta::LiteralOf<corefn::Expr> literal) {
+  return literal.match<Expr>(
+      [&](const orvanta::ListLiteral<corefn::Expr>& list) { return EList{exprsToErl(list.elements)}; },
+      [&](const orvanta::ObjectLiteral<corefn::Expr>& record) {
+        return EMap{record.fields.map([&](const auto& field) {
+          return std::pair<Expr, Expr>(labelToErl(field.first), exprToErl(field.second));
+        })};
+      },
+      [&](const orvanta::TupleLiteral<corefn::Expr>& pair) {
+        return Tuple{{exprToErl(pair.first), exprToErl(pair.second)}};
+      },
+      [](const auto& constant) { return constantToErl(constant); });
+}
+
+Expr Generator::constructorToErl(const corefn::Constructor& constructor) {
+  List<Var> fields = freshVariables(constructor.fields.size());
+  return Lam{fields, Tuple{concat(List<Expr>{atom(constructor.name.runProperName)}, valuesOf(fields))}};
+}
+
+Expr Generator::updateToErl(const corefn::ObjectUpdate& update) {
+  Expr record = exprToErl(update.record);
+  for (const auto& [label, value] : update.updates)
+    record = remoteCall("maps"_sym, "put"_sym, {labelToErl(label), exprToErl(value), record});
+  return record;
+}
+
+// One parameter for each leading lambda, and so none for an expression of any other form.
+Lam Generator::functionToErl(corefn::Expr expr) {
+  Locals::Scope scope(locals_);
+  std::vector<Var> parameters;
+  while (const auto* lambda = expr.as<corefn::Abs>()) {
+    parameters.push_back(bindVariable(lambda->parameter));
+    expr = lambda->body;
+  }
+  return {parameters, exprToErl(expr)};
+}
+
+// A local definition is computed at each reference, and never if there is none: foreign functions have effects, so
+// programs can tell. Each one is therefore a fun, and making those is all that the bindings do.
+Expr Generator::letToErl(const corefn::Let& let) {
+  Locals::Scope scope(locals_);
+  auto bindings = let.binds.map([&](corefn::Bind bind) {
+    return bind.match<Either<Let, LetRec>>([&](const corefn::NonRec& single) { return bindLocal(single.binding); },
+                                           [&](const corefn::Rec& group) { return bindLocalGroup(group.bindings); });
+  });
+  auto underBindings = [&](Expr body) {
+    for (auto binding = bindings.rbegin(); binding != bindings.rend(); ++binding) {
+      binding->match([&](auto outer) {
+        outer.body = body;
+        body = outer;
+      });
+    }
+    return body;
+  };
+
+  // The bindings must not hide that the body is a function of known arity.
+  Expr body = exprToErl(let.body);
+  if (body.is<FunName, ExtFun>()) return body;
+  if (const auto* lambda = body.as<Lam>()) return Lam{lambda->parameters, underBindings(lambda->body)};
+  return underBindings(body);
+}
+
+Let Generator::bindLocal(const corefn::Binding& binding) {
+  Var variable = freshVariable();
+  Lam function = merged(functionToErl(binding.value));
+  locals_.bind(binding.name, {Referent::Kind::LocalOrForeign, variable, function.parameters.size()});
+  return {{variable}, function};
+}
+
+// The renamer has seen to it that these names hide no other function.
+LetRec Generator::bindLocalGroup(List<corefn::Binding> bindings) {
+  for (const corefn::Binding& member : bindings) {
+    FunName name{{symbolOf(member.name)}, countLambdas(member.value)};
+    locals_.bind(member.name, {Referent::Kind::LocalOrForeign, name, name.arity});
+  }
+  return {bindings.map(
+      [&](const corefn::Binding& member) { return define(symbolOf(member.name), functionToErl(member.value)); })};
+}
+
+Var Generator::freshVariable() {
+  if (nextVariable_ == variableNames_.size()) variableNames_.emplace_back('_' + std::to_string(nextVariable_));
+  return {variableNames_[nextVariable_++]};
+}
+
+List<Var> Generator::freshVariables(size_t count) {
+  std::vector<Var> variables(count);
+  for (Var& variable : variables) variable = freshVariable();
+  return variables;
+}
+
+Var Generator::bindVariable(Ident name) {
+  Var variable = freshVariable();
+  locals_.bind(name, {Referent::Kind::Value, variable});
+  return variable;
+}
+
+Literal Generator::labelToErl(orvanta::OVString label) {
+  auto [entry, isNew] = labels_.try_emplace(label);
+  if (isNew) entry->second = Symbol(label.decodeStringWithReplacement());
+  return atom(entry->second);
+}
+
+// Evaluates the expressions once, from left to right, for code that names their values more than once.
+Expr Generator::withValues(List<Expr> exprs, FunctionRef<Expr(List<Expr>)> use) {
+  std::vector<Var> variables;
+  std::vector<Expr> computed;
+  Expr body = use(exprs.map([&](Expr expr) -> Expr {
+    if (isCheapToRepeat(expr)) return expr;
+    computed.push_back(expr);
+    return variables.emplace_back(freshVariable());
+  }));
+  return computed.empty() ? body : Let{variables, Exprs{computed}, body};
+}
+
+}  // namespace zemtal::codegen

@@ -1,0 +1,112 @@
+#include "Language/Zemtal/CodeGen/Foreign.h"
+
+#include <fmt/core.h>
+
+#include "Support/ScopedMap.h"
+
+namespace zemtal::codegen {
+
+// Rewrites one definition. Annotations inside it stay: `erlc` needs those of a `receive` that it has compiled.
+class ForeignDefinitions::Linker {
+ public:
+  explicit Linker(ForeignDefinitions& file) : file_(file) {}
+
+  Expr link(Expr function) {
+    function = callConstants(function);
+    (*this)(function);
+    return function;
+  }
+
+  bool operator()(Expr& expr) {
+    const auto* name = expr.as<FunName>();
+    if (name == nullptr) return updateParts(expr, *this);
+    if (!isOfFile(*name)) return false;
+    expr = file_.use(*name);
+    return true;
+  }
+
+  bool operator()(LetRec& let) {
+    Shadowed::Scope scope(shadowed_);
+    for (const FunDef& definition : let.definitions) shadowed_.bind(definition.name.node, {});
+    return updateParts(let, *this);
+  }
+
+  template <class Part>
+  bool operator()(Part& part) {
+    if constexpr (HasParts<Part> && !holdsAnyOf<Part, Const, Pat, Var, Literal, FunName>())
+      return updateParts(part, *this);
+    else
+      return false;
+  }
+
+ private:
+  using Shadowed = ScopedMap<FunName, std::monostate>;
+
+  bool isOfFile(const FunName& name) const { return file_.definitions_.contains(name) && !shadowed_.contains(name); }
+
+  // With only funs and calls around it, `'v'/0` stands for the value of `v`, as the name of a constant does in Zemtal.
+  // Below any other construct it is the function, as in all Core Erlang.
+  Expr callConstants(Expr expr) const {
+    auto inEach = [&](List<Expr> arguments) { return arguments.map([&](Expr each) { return callConstants(each); }); };
+    auto isBare = [](Expr part) { return !part.is<Ann<Expr>, Exprs>(); };
+    return expr.match<Expr>(
+        [&](const FunName& name) { return name.arity == 0 && isOfFile(name) ? App{expr, {}} : expr; },
+        [&](const Ann<Expr>& annotated) { return Ann<Expr>{callConstants(annotated.node), annotated.annotations}; },
+        [&](const Lam& lambda) { return Lam{lambda.parameters, callConstants(lambda.body)}; },
+        [&](const App& call) {
+          bool isCallOfConstant = call.function.is<FunName>() && call.arguments.empty();
+          if (isCallOfConstant || !isBare(call.function)) return call;
+          return App{callConstants(call.function), inEach(call.arguments)};
+        },
+        [&](const ModCall& call) {
+          if (!isBare(call.module) || !isBare(call.function)) return call;
+          return ModCall{callConstants(call.module), callConstants(call.function), inEach(call.arguments)};
+        },
+        [&](const auto&) { return expr; });
+  }
+
+  ForeignDefinitions& file_;
+  Shadowed shadowed_;
+};
+
+ForeignDefinitions::ForeignDefinitions(List<FunDef> definitions) {
+  for (const FunDef& definition : definitions) {
+    const FunName& name = definition.name.node;
+    definitions_[name] = {definition.function.node.get<Lam>()};
+    lastOfName_[name.atom.name] = name;
+  }
+}
+
+std::optional<FunName> ForeignDefinitions::use(Symbol name) {
+  auto found = lastOfName_.find(name);
+  return found != lastOfName_.end() ? std::optional(use(found->second)) : std::nullopt;
+}
+
+void ForeignDefinitions::exportDefinition(Symbol name) {
+  auto found = lastOfName_.find(name);
+  if (found == lastOfName_.end()) return;
+  definitions_.at(found->second).linkedName = found->second;
+  used_.push_back(found->second);
+}
+
+FunName ForeignDefinitions::use(const FunName& name) {
+  auto& [function, linkedName] = definitions_.at(name);
+  if (!linkedName) {
+    // No name in Zemtal has a dollar or a slash.
+    linkedName = {{Symbol(fmt::format("${}/{}", name.atom.name.view(), name.arity))}, function.parameters.size()};
+    used_.push_back(name);
+  }
+  return *linkedName;
+}
+
+std::vector<FunDef> ForeignDefinitions::link() {
+  std::vector<FunDef> linked;
+  // Linking one definition may add others to those in use.
+  while (linked.size() < used_.size()) {
+    const Definition& definition = definitions_.at(used_[linked.size()]);
+    linked.push_back({{*definition.linkedName}, {Linker(*this).link(definition.function)}});
+  }
+  return linked;
+}
+
+}  // namespace zemtal::codegen

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Language/Zemtal/CodeGen/TopLevel.h"
+#include "Support/ScopedMap.h"
+
+namespace zemtal::codegen {
+
+/// Translates the definitions of one module.
+///
+/// Arities follow from the translation: a lambda whose body comes out as a `Lam` is merged with it. So whether a rule
+/// yields a `Lam` or some other expression for a function shows in what the module exports.
+class Generator {
+ public:
+  explicit Generator(TopLevel& topLevel) : topLevel_(topLevel) {}
+
+  FunDef topBindToErl(const corefn::Binding& binding);
+
+  /// Whether any definition so far calls `applyHelper`.
+  bool needsApplyHelper() const { return needsApplyHelper_; }
+
+ private:
+  using Locals = ScopedMap<Ident, Referent>;
+
+  // Expressions.cpp
+  Expr exprToErl(corefn::Expr expr);
+  List<Expr> exprsToErl(List<corefn::Expr> exprs);
+  Expr literalToErl(orvanta::LiteralOf<corefn::Expr> literal);
+  Expr constructorToErl(const corefn::Constructor& constructor);
+  Expr updateToErl(const corefn::ObjectUpdate& update);
+  Lam functionToErl(corefn::Expr expr);
+  Expr letToErl(const corefn::Let& let);
+  Let bindLocal(const corefn::Binding& binding);
+  LetRec bindLocalGroup(List<corefn::Binding> bindings);
+  Var freshVariable();
+  List<Var> freshVariables(size_t count);
+  Var bindVariable(Ident name);
+  Literal labelToErl(orvanta::OVString label);
+  Expr withValues(List<Expr> exprs, FunctionRef<Expr(List<Expr>)> use);
+
+  // Calls.cpp
+  Referent resolve(const corefn::Var& variable);
+  Expr referenceToErl(const Referent& referent);
+  Expr appToErl(corefn::Expr application);
+  Expr callTopLevel(Expr function, List<Expr> arguments);
+  Expr callValue(Expr function, List<Expr> arguments);
+  Lam awaitArguments(Expr function, List<Expr> given, size_t missing);
+
+  // Matching.cpp
+  Expr caseToErl(const corefn::Case& match);
+  Expr altsToErl(List<Expr> scrutinees, List<corefn::CaseAlternative> alternatives);
+  Ann<Alt> altToErl(const corefn::CaseAlternative& alternative, Expr noMatch);
+  Expr guardsToErl(List<corefn::GuardedExpr> guards, Expr noMatch);
+  Pat binderToErl(corefn::Binder binder);
+  List<Pat> bindersToErl(List<corefn::Binder> binders);
+  Pat literalToErl(orvanta::LiteralOf<corefn::Binder> literal);
+
+  TopLevel& topLevel_;
+  Locals locals_;
+  // No two variables of one definition have the same number, so code can move between scopes without capture.
+  size_t nextVariable_ = 0;
+  std::vector<Symbol> variableNames_;
+  absl::flat_hash_map<orvanta::OVString, Symbol> labels_;
+  bool needsApplyHelper_ = false;
+};
+
+// The literals that have no elements, which are alike in expressions and in patterns.
+inline Literal constantToErl(orvanta::BooleanLiteral literal) { return boolean(literal.value); }
+inline Literal constantToErl(orvanta::CharLiteral literal) { return LChar{literal.value}; }
+
+inline Literal constantToErl(orvanta::StringLiteral literal) {
+  return LString{Symbol(literal.value.decodeStringWithReplacement())};
+}
+
+inline Literal constantToErl(const orvanta::NumericLiteral& literal) {
+  return literal.value.match<Literal>([](const Integer& value) { return LInt{value}; },
+                                      [](double value) { return LFloat{value}; });
+}
+
+}  // namespace zemtal::codegen
