@@ -97,4 +97,13 @@ struct ExternsFile {
            efSourceSpan);
 };
 
+/// The version of the front end, which every interface carries.
+inline constexpr std::string_view kOrvantaVersion = "0.13.6";
+
+struct Module;
+struct ModuleTables;
+
+/// The interface of a checked module, whose own declarations are in `tables`.
+ExternsFile moduleToExternsFile(const Module& module, const ModuleTables& tables);
+
 }  // namespace orvanta

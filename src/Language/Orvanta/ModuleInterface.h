@@ -17,4 +17,7 @@ struct ModuleInterface {
   std::shared_ptr<const Exports> exports;
 };
 
+/// Copies `externs` out of its arena, and builds from it the tables in which dependants look names up.
+std::unique_ptr<const ModuleInterface> makeModuleInterface(const ExternsFile& externs, const Dependencies& dependencies);
+
 }  // namespace orvanta

@@ -1,0 +1,87 @@
+#include "Language/Orvanta/Make/Cache.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "Language/Orvanta/Errors.h"
+#include "Language/Orvanta/Make/Json.h"
+
+namespace orvanta {
+namespace {
+
+using nlohmann::json;
+
+template <class Map, class EncodeMember>
+std::string encodeObject(const Map& map, EncodeMember encodeMember) {
+  std::string text = "{";
+  for (const auto& [key, value] : map) {
+    if (text.size() > 1) text += ',';
+    text += encodeMember(key, value);
+  }
+  return text + '}';
+}
+
+std::string encodeCacheInfo(const CacheInfo& info) {
+  return encodeObject(info, [](const std::string& path, const CachedFile& file) {
+    return fmt::format(R"({}:["{}","{}"])", quoteJson(path), showTimestamp(file.modified),
+                       showContentHash(file.contentHash));
+  });
+}
+
+std::optional<CachedFile> decodeCachedFile(const json& pair) {
+  if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) return std::nullopt;
+  std::optional<Timestamp> modified = parseTimestamp(pair[0].get<std::string>());
+  std::optional<ContentHash> contentHash = parseContentHash(pair[1].get<std::string>());
+  if (!modified || !contentHash) return std::nullopt;
+  return CachedFile{*modified, *contentHash};
+}
+
+std::optional<CacheInfo> decodeCacheInfo(const json& object) {
+  if (!object.is_object()) return std::nullopt;
+  CacheInfo info;
+  for (const auto& [path, pair] : object.items()) {
+    std::optional<CachedFile> file = decodeCachedFile(pair);
+    if (!file) return std::nullopt;
+    info.emplace(path, *file);
+  }
+  return info;
+}
+
+}  // namespace
+
+Result<CacheCheck> checkChanged(const CacheDb& database, ModuleName module, const InputStamps& inputs) {
+  auto entry = database.find(module);
+  const CacheInfo none;
+  const CacheInfo& stored = entry != database.end() ? entry->second : none;
+
+  CacheCheck check{.unchanged = stored.size() == inputs.size()};
+  for (const auto& [path, input] : inputs) {
+    auto before = stored.find(path);
+    bool known = before != stored.end();
+    bool untouched = known && before->second.modified == input.modified;
+    ContentHash contentHash = untouched ? before->second.contentHash : TRY(input.computeHash());
+    check.unchanged &= known && contentHash == before->second.contentHash;
+    check.updated.emplace(path, CachedFile{input.modified, contentHash});
+  }
+  return check;
+}
+
+std::string encodeCacheDb(const CacheDb& database) {
+  return encodeObject(database, [](ModuleName module, const CacheInfo& info) {
+    return quoteJson(runModuleName(module)) + ':' + encodeCacheInfo(info);
+  });
+}
+
+std::optional<CacheDb> decodeCacheDb(std::string_view text) {
+  std::optional<json> object = parseJson(text);
+  if (!object || !object->is_object()) return std::nullopt;
+  CacheDb database;
+  for (const auto& [name, files] : object->items()) {
+    std::optional<CacheInfo> info = decodeCacheInfo(files);
+    if (!info) return std::nullopt;
+    database.emplace(moduleNameFromString(name), std::move(*info));
+  }
+  return database;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,43 @@
+#include "Language/Orvanta/Make/Files.h"
+
+namespace orvanta {
+namespace {
+
+template <class T>
+std::optional<T> unlessMissing(T (*read)(const std::string&), const std::string& path) {
+  try {
+    return read(path);
+  } catch (const FileError& error) {
+    if (!error.isDoesNotExist()) throw;
+    return std::nullopt;
+  }
+}
+
+std::string timestampAttempt(const std::string& path) { return "get a timestamp for file: " + path; }
+
+}  // namespace
+
+Result<ContentHash> hashFile(const std::string& path) {
+  return guardFileAction("hash file: " + path, [&] { return hash(readFile(path)); });
+}
+
+Result<Timestamp> getTimestamp(const std::string& path) {
+  return guardFileAction(timestampAttempt(path), [&] { return modificationTime(path); });
+}
+
+Result<std::optional<Timestamp>> getTimestampMaybe(const std::string& path) {
+  return guardFileAction(timestampAttempt(path), [&] { return unlessMissing(modificationTime, path); });
+}
+
+Result<std::optional<std::string>> readJSONFile(const std::string& path) {
+  return guardFileAction("read JSON file: " + path, [&] { return unlessMissing(readFile, path); });
+}
+
+Result<> writeJSONFile(const std::string& path, std::string_view text) {
+  return guardFileAction("write JSON file: " + path, [&] {
+    createParentDirectories(path);
+    writeFile(path, text);
+  });
+}
+
+}  // namespace orvanta
