@@ -1,1 +1,45 @@
-int main() { return 0; }
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "Cli/CommandLine.h"
+#include "Cli/Console.h"
+#include "Support/Arena.h"
+#include "Support/NativeStack.h"
+
+namespace {
+
+// There is nobody left to tell if this write fails.
+void reportFailure(const std::string& programName, std::string_view failure) {
+  std::string report = fmt::format("{}: {}\n", programName, failure);
+  std::fwrite(report.data(), 1, report.size(), stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zemtal::prepareConsole();
+  std::string invokedAs = argc > 0 ? argv[0] : "zemtal";
+  std::string programName = invokedAs.substr(invokedAs.rfind('/') + 1);
+  std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+
+  int status = EXIT_FAILURE;
+  try {
+    support::runOnLargeStack([&] {
+      support::Arena arena;
+      support::ArenaScope scope(arena);
+      status = zemtal::runCommandLine(programName, arguments);
+    });
+  } catch (const support::InternalError& error) {
+    const std::source_location& site = error.location();
+    reportFailure(programName, fmt::format("{}\nCall stack:\n  internalError, called at {}:{}:{} in zemtal:{}", error.what(),
+                                           site.file_name(), site.line(), site.column(), site.function_name()));
+  } catch (const std::exception& failure) {
+    reportFailure(programName, failure.what());
+  }
+  return status;
+}

@@ -30,8 +30,7 @@ void addDeclaration(ModuleTables& tables, ModuleName module, ExternsDeclaration 
       },
       [&](const EDInstance& instance) {
         const auto& [className, name, types, constraints, chain, index] = instance;
-        tables.typeClassDictionaries[className].push_back(
-            {chain, index, qualified(module, name), {}, className, types, constraints});
+        tables.addInstance({chain, index, qualified(module, name), {}, className, types, constraints});
       },
       [&](const EDKind& kind) { tables.kinds.insert(kind.edKindName); });
 }

@@ -1,0 +1,162 @@
+#include "Cli/CommandLine.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <span>
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <fmt/core.h>
+
+#include "Cli/Commands.h"
+#include "Cli/Console.h"
+#include "Language/Orvanta/Externs.h"
+#include "Support/Unicode.h"
+
+namespace zemtal {
+namespace {
+
+using Words = std::span<const std::string>;
+
+constexpr std::string_view kFooter =
+    "For help using each individual command, run `zemtal COMMAND --help`. For\n"
+    "example, `zemtal build --help` displays options specific to the `build` command.\n"
+    "\n"
+    "zemtal " ZEMTAL_VERSION "\n";
+
+std::string usage(const CLI::App& app) {
+  return fmt::format("Usage: {} COMMAND\n  {}\n", app.get_name(), app.get_description());
+}
+
+class HelpPage final : public CLI::FormatterBase {
+ public:
+  std::string make_help(const CLI::App* app, std::string, CLI::AppFormatMode) const override {
+    std::string page = usage(*app) + "\nAvailable options:\n";
+    for (const CLI::Option* option : app->get_options())
+      page += row(option->get_name(false, true), option->get_description());
+    page += "\nAvailable commands:\n";
+    for (const CLI::App* command : app->get_subcommands({}))
+      page += row(command->get_name(), command->get_description());
+    return page.append("\n").append(kFooter);
+  }
+
+ private:
+  static std::string row(std::string_view name, std::string_view text) { return fmt::format("  {:<24} {}\n", name, text); }
+};
+
+// The grammar, applied to some words.
+class Parse {
+ public:
+  Parse(const std::string& programName, Words words)
+      : app_(fmt::format("The zemtal compiler based on orvanta v{}", orvanta::kOrvantaVersion), programName) {
+    declareGrammar();
+    try {
+      app_.parse(std::vector<std::string>(words.rbegin(), words.rend()));
+      std::vector<std::string> unexpected = app_.remaining(true);
+      if (auto separator = std::ranges::find(unexpected, "--"); separator != unexpected.end()) unexpected.erase(separator);
+      accepted_ = unexpected.empty() && libraries_->count() <= 1;
+    } catch (const CLI::ParseError&) {
+      accepted_ = false;
+    }
+  }
+
+  /// Whether every word has its place, even if the command is still missing.
+  bool accepted() const { return accepted_; }
+
+  std::string helpPage() const { return app_.get_formatter()->make_help(&app_, "", CLI::AppFormatMode::Normal); }
+
+  /// What the first `--help` or `--version` asks for.
+  std::optional<std::string> information() const {
+    for (const CLI::Option* option : app_.parse_order()) {
+      if (option == help_) return helpPage();
+      if (option == version_) return ZEMTAL_VERSION "\n";
+    }
+    return std::nullopt;
+  }
+
+  /// Null if no command was given.
+  auto command() const -> int (*)() {
+    if (app_.got_subcommand("build")) return libraries_->count() > 0 ? buildLibraries : buildProject;
+    if (app_.got_subcommand("init")) return initProject;
+    return app_.got_subcommand("run") ? runProject : nullptr;
+  }
+
+  std::vector<std::string> acceptedNext() const {
+    std::vector<std::string> names;
+    if (command() == buildProject) names = {"-l", "--libraries"};
+    names.insert(names.end(), {"--version", "-h", "--help"});
+    if (command() != nullptr) return names;
+    for (const CLI::App* command : app_.get_subcommands({})) names.push_back(command->get_name());
+    return names;
+  }
+
+  int reject(const std::string& complaint) const {
+    printError(complaint + "\n\n" + usage(app_));
+    return EXIT_FAILURE;
+  }
+
+ private:
+  void declareGrammar() {
+    app_.formatter(std::make_shared<HelpPage>());
+    app_.set_help_flag();  // no command has a page of its own
+    app_.allow_extras()->fallthrough()->require_subcommand(0, 1);
+    app_.option_defaults()->disable_flag_override();
+    version_ = app_.add_flag("--version", "Show the version number");
+    help_ = app_.add_flag("-h,--help", "Show this help text");
+    libraries_ = app_.add_subcommand("build", "Compile zemtal source files")
+                     ->add_flag("-l,--libraries", "build the libraries to ebin");
+    app_.add_subcommand("init", "init a zemtal project");
+    app_.add_subcommand("run", "run zemtal project");
+  }
+
+  CLI::App app_;
+  const CLI::Option* version_ = nullptr;
+  const CLI::Option* help_ = nullptr;
+  const CLI::Option* libraries_ = nullptr;
+  bool accepted_ = false;
+};
+
+size_t editDistance(std::u32string_view a, std::u32string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  std::iota(row.begin(), row.end(), 0);
+  for (char32_t c : a) {
+    size_t diagonal = row[0]++;
+    for (size_t i = 1; i < row.size(); ++i)
+      diagonal = std::exchange(row[i], std::min({row[i] + 1, row[i - 1] + 1, diagonal + (c == b[i - 1] ? 0 : 1)}));
+  }
+  return row.back();
+}
+
+std::string complainOf(const std::string& word, std::vector<std::string> names) {
+  std::string complaint = fmt::format("Invalid {} `{}'", word.starts_with('-') ? "option" : "argument", word);
+  std::erase_if(names, [&](const std::string& name) {
+    return editDistance(support::decodeUtf8(word), support::decodeUtf8(name)) >= 3;
+  });
+  if (!names.empty()) complaint += names.size() == 1 ? "\n\nDid you mean this?" : "\n\nDid you mean one of these?";
+  for (const std::string& name : names) complaint += "\n    " + name;
+  return complaint;
+}
+
+// The suggestions depend on what stands before the first word that has no place.
+int rejectFirstUnexpected(const std::string& programName, Words words) {
+  size_t count = 0;
+  while (Parse(programName, words.first(count + 1)).accepted()) ++count;
+  Parse before(programName, words.first(count));
+  return before.reject(complainOf(words[count], before.acceptedNext()));
+}
+
+}  // namespace
+
+int runCommandLine(const std::string& programName, const std::vector<std::string>& arguments) {
+  Parse parse(programName, arguments);
+  if (std::optional<std::string> text = arguments.empty() ? parse.helpPage() : parse.information()) {
+    printOutput(*text);
+    return EXIT_SUCCESS;
+  }
+  if (!parse.accepted()) return rejectFirstUnexpected(programName, arguments);
+  return parse.command() != nullptr ? parse.command()() : parse.reject("Missing: COMMAND");
+}
+
+}  // namespace zemtal

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Language/Orvanta/Options.h"
+#include "Language/Zemtal/Make.h"
+
+namespace zemtal {
+
+/// Builds the source files that the inputs name or match into the output directory, and prints the warnings and the
+/// errors. Gives nothing if there was an error, or nothing to build.
+std::optional<Interfaces> compile(const std::vector<std::string>& inputs, const std::string& outputDirectory,
+                                  const Options& options);
+
+}  // namespace zemtal

@@ -1,0 +1,23 @@
+#pragma once
+
+// Finding files. Listings are sorted, so that a build does not depend on the file system's order.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zemtal {
+
+/// Where an installed library has its sources.
+inline const std::string zemtallib = "/usr/local/lib/zemtal/lib";
+
+/// The paths of the `.zt` files below a directory, depth first. Links are followed, but no directory is walked twice.
+std::vector<std::string> findSourceFiles(const std::string& directory);
+
+/// The bare names in one directory that end in `suffix`.
+std::vector<std::string> listFilesWithSuffix(std::string_view suffix, const std::string& directory);
+
+/// The file that `input` names, or else those that it matches as a pattern.
+std::vector<std::string> expandInput(const std::string& input);
+
+}  // namespace zemtal

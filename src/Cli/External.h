@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zemtal {
+
+/// Runs a program from the `PATH`, without a shell and with nothing to read, and passes on each line that it prints.
+/// Unless it ends with status 0, this throws a `std::runtime_error` that tells what was run and how it failed.
+void runExternal(const std::string& program, const std::vector<std::string>& arguments);
+
+}  // namespace zemtal

@@ -1,0 +1,69 @@
+%% Runs the program in each of the given directories, and leaves `value` and `output` there.
+%%! +S 1 +sbwt none +sbwtdcpu none +sbwtdio none +fnu
+
+main(Directories) -> lists:foreach(fun run/1, Directories).
+
+run(Directory) ->
+    In = fun(Name) -> filename:join(Directory, Name) end,
+    {ok, Expected} = file:read_file(In("expected")),
+    {ok, Output} = file:open(In("output"), [write, {encoding, utf8}]),
+    Value =
+        try
+            Modules = [load(In(File)) || File <- filelib:wildcard("*.core", Directory)],
+            Term = call_main(Output),
+            [begin code:delete(Module), code:purge(Module) end || Module <- Modules],
+            show(Term, unicode:characters_to_list(Expected))
+        catch
+            throw:{rejected, Path, Reason} ->
+                {ok, Core} = file:read_file(Path),
+                io_lib:format("erlc rejects this: ~tp~n~ts", [Reason, Core])
+        end,
+    ok = file:close(Output),
+    ok = file:write_file(In("value"), unicode:characters_to_binary(Value)).
+
+%% Programs share the library's modules, so each text is compiled only once.
+load(Path) ->
+    {ok, Text} = file:read_file(Path),
+    {Module, Beam} =
+        case get(Text) of
+            undefined -> compile(Path);
+            Known -> Known
+        end,
+    put(Text, {Module, Beam}),
+    code:purge(Module),
+    {module, Module} = code:load_binary(Module, Path, Beam),
+    Module.
+
+compile(Path) ->
+    case compile:file(filename:rootname(Path), [from_core, binary, return_errors, no_spawn_compiler_process]) of
+        {ok, Module, Beam} -> {Module, Beam};
+        Failure -> throw({rejected, Path, Failure})
+    end.
+
+call_main(Output) ->
+    {Process, Monitor} = spawn_monitor(fun() ->
+        group_leader(Output, self()),
+        process_flag(max_heap_size, #{size => 200000000, error_logger => false}),
+        exit({done, try 'Main':main() catch Class:Reason -> {exception, Class, Reason} end})
+    end),
+    receive
+        {'DOWN', Monitor, process, Process, {done, Term}} -> Term;
+        {'DOWN', Monitor, process, Process, Reason} -> {exception, exit, Reason}
+    after 60000 ->
+        exit(Process, kill),
+        {exception, exit, never_ends}
+    end.
+
+%% Terms are compared as printed, which tells 0.0 from -0.0.
+show(Term, Expected) ->
+    Exactly = fun(Any) -> lists:flatten(io_lib:format("~w", [Any])) end,
+    case Exactly(parse(Expected)) =:= Exactly({ok, Term}) of
+        true -> Expected;
+        false -> io_lib:format("~0tp", [Term])
+    end.
+
+parse(Text) ->
+    case erl_scan:string(Text ++ " .") of
+        {ok, Tokens, _} -> erl_parse:parse_term(Tokens);
+        Failure -> Failure
+    end.
