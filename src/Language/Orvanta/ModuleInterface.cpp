@@ -37,14 +37,13 @@ void addDeclaration(ModuleTables& tables, ModuleName module, ExternsDeclaration 
 
 }  // namespace
 
-std::unique_ptr<const ModuleInterface> makeModuleInterface(const ExternsFile& externs,
-                                                           const Dependencies& dependencies) {
-  auto interface = std::make_unique<ModuleInterface>();
+std::shared_ptr<const ModuleInterface> makeModuleInterface(const ExternsFile& externs) {
+  auto interface = std::make_shared<ModuleInterface>();
   ArenaScope scope(interface->arena);
   interface->externs = copyOut(externs, interface->arena);
   for (ExternsDeclaration declaration : interface->externs.efDeclarations)
     addDeclaration(interface->tables, externs.efModuleName, declaration);
-  interface->exports = externsEnv(interface->externs, dependencies);
+  interface->exports = externsEnv(interface->externs);
   return interface;
 }
 

@@ -18,6 +18,6 @@ struct ModuleInterface {
 };
 
 /// Copies `externs` out of its arena, and builds from it the tables in which dependants look names up.
-std::unique_ptr<const ModuleInterface> makeModuleInterface(const ExternsFile& externs, const Dependencies& dependencies);
+std::shared_ptr<const ModuleInterface> makeModuleInterface(const ExternsFile& externs);
 
 }  // namespace orvanta

@@ -12,7 +12,7 @@
 namespace zemtal {
 
 /// The modules of a build, each after all that it imports.
-using Interfaces = std::vector<std::unique_ptr<const ModuleInterface>>;
+using Interfaces = std::vector<std::shared_ptr<const ModuleInterface>>;
 
 /// Builds the modules, as many at a time as their imports allow. Whatever the scheduling, the warnings come in build
 /// order, and the errors of all failed modules in the order of their names; what imports a failed module is skipped.

@@ -4,7 +4,6 @@
 
 #include "Language/Orvanta/Errors.h"
 #include "Language/Orvanta/Make/Jobs.h"
-#include "Support/CopyOut.h"
 
 namespace zemtal {
 namespace {
@@ -14,8 +13,7 @@ Result<std::optional<Prebuilt>> findExistingOutput(MakeActions& actions, ModuleN
   if (!stamp) return std::nullopt;
   std::optional<ExternsFile> externs = TRY(actions.loadExterns(module));
   if (!externs) return std::nullopt;
-  auto arena = std::make_unique<Arena>();
-  return Prebuilt{*stamp, copyOut(*externs, *arena), std::move(arena)};
+  return Prebuilt{*stamp, makeModuleInterface(*externs)};
 }
 
 Result<> examineFiles(MakeActions& actions, const CacheDb& cacheDb, PlannedModule& module) {

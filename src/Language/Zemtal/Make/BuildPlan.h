@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Language/Orvanta/Make/Sources.h"
+#include "Language/Orvanta/ModuleInterface.h"
 #include "Language/Zemtal/Make/Actions.h"
 
 namespace zemtal {
@@ -13,8 +14,7 @@ namespace zemtal {
 /// What an earlier build left of a module that need not be compiled again.
 struct Prebuilt {
   Timestamp prebuiltStamp;
-  ExternsFile prebuiltInterface;
-  std::unique_ptr<Arena> arena;  ///< holds the interface
+  std::shared_ptr<const ModuleInterface> prebuiltInterface;
 };
 
 struct PlannedModule {

@@ -81,16 +81,15 @@ class Schedule {
 
   Result<> build(size_t module, Warnings& warnings) {
     const PlannedModule& planned = plan_[module];
-    DependenciesOf dependencies(*this, module);
     if (planned.prebuilt) {
-      results_[module].interface = makeModuleInterface(planned.prebuilt->prebuiltInterface, dependencies);
+      results_[module].interface = planned.prebuilt->prebuiltInterface;
       return {};
     }
     // Syntax errors are reported even for a module that would be skipped.
     Module parsed = TRY(planned.parsed->prFull());
     if (std::ranges::any_of(planned.imports, [&](size_t import) { return !results_[import].interface; })) return {};
-    ExternsFile externs = TRY(compileModule(actions_, warnings, dependencies, parsed));
-    results_[module].interface = makeModuleInterface(externs, dependencies);
+    ExternsFile externs = TRY(compileModule(actions_, warnings, DependenciesOf(*this, module), parsed));
+    results_[module].interface = makeModuleInterface(externs);
     return {};
   }
 

@@ -10,7 +10,7 @@ namespace zemtal {
 
 /// A module with neither an interface nor errors was skipped, because one that it imports has no interface.
 struct BuildJobResult {
-  std::unique_ptr<const ModuleInterface> interface;
+  std::shared_ptr<const ModuleInterface> interface;
   MultipleErrors warnings;
   MultipleErrors errors;
 };
