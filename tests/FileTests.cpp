@@ -102,7 +102,8 @@ class FileRun {
     std::string_view expected = section != nullptr ? withoutFinalLineBreaks(section->text) : "";
     std::string actual(withoutFinalLineBreaks(text));
     if (actual == expected) return;
-    if (!settings_.update) return reject(test, fmt::format("{}\n--- expected\n{}\n--- actual\n{}", name, expected, actual));
+    if (!settings_.update)
+      return reject(test, fmt::format("{}\n--- expected\n{}\n--- actual\n{}", name, expected, actual));
 
     if (section == nullptr) section = &addSection(test, name);
     bool endsCase = section == &test.sections.back() && &test != &cases_.back();

@@ -43,7 +43,9 @@ class HelpPage final : public CLI::FormatterBase {
   }
 
  private:
-  static std::string row(std::string_view name, std::string_view text) { return fmt::format("  {:<24} {}\n", name, text); }
+  static std::string row(std::string_view name, std::string_view text) {
+    return fmt::format("  {:<24} {}\n", name, text);
+  }
 };
 
 // The grammar, applied to some words.
@@ -55,8 +57,10 @@ class Parse {
     try {
       app_.parse(std::vector<std::string>(words.rbegin(), words.rend()));
       std::vector<std::string> unexpected = app_.remaining(true);
-      if (auto separator = std::ranges::find(unexpected, "--"); separator != unexpected.end()) unexpected.erase(separator);
-      accepted_ = unexpected.empty() && libraries_->count() <= 1;
+      if (auto separator = std::ranges::find(unexpected, "--"); separator != unexpected.end())
+        unexpected.erase(separator);
+      // CLI11 would let a switch be repeated, and take `++` for the end of a command.
+      accepted_ = unexpected.empty() && libraries_->count() <= 1 && std::ranges::count(words, "++") == 0;
     } catch (const CLI::ParseError&) {
       accepted_ = false;
     }
@@ -103,10 +107,11 @@ class Parse {
     app_.set_help_flag();  // no command has a page of its own
     app_.allow_extras()->fallthrough()->require_subcommand(0, 1);
     app_.option_defaults()->disable_flag_override();
-    version_ = app_.add_flag("--version", "Show the version number");
-    help_ = app_.add_flag("-h,--help", "Show this help text");
+    version_ = app_.add_flag("--version")->description("Show the version number");
+    help_ = app_.add_flag("-h,--help")->description("Show this help text");
     libraries_ = app_.add_subcommand("build", "Compile zemtal source files")
-                     ->add_flag("-l,--libraries", "build the libraries to ebin");
+                     ->add_flag("-l,--libraries")
+                     ->description("build the libraries to ebin");
     app_.add_subcommand("init", "init a zemtal project");
     app_.add_subcommand("run", "run zemtal project");
   }

@@ -16,7 +16,7 @@ using namespace orvanta;
 using DirectoryId = std::pair<dev_t, ino_t>;
 
 void walk(const std::string& directory, std::set<DirectoryId>& visited, std::vector<std::string>& sources) {
-  struct stat status {};
+  struct stat status{};
   if (::stat(directory.c_str(), &status) == 0 && !visited.emplace(status.st_dev, status.st_ino).second) return;
   for (const std::string& name : listDirectory(directory)) {
     std::string path = directory + '/' + name;

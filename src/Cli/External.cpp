@@ -135,9 +135,9 @@ void run(const std::vector<std::string>& words) {
 
   int status = waitFor(child);
   if (status == 0) return;
-  throw std::runtime_error(
-      fmt::format("error running: {}\nexit status: {}{}\nstderr: {}", showCommand(words), status,
-                  status == 127 ? ". exit code 127 usually means the command does not exist (in the PATH)" : "", errorText));
+  throw std::runtime_error(fmt::format(
+      "error running: {}\nexit status: {}{}\nstderr: {}", showCommand(words), status,
+      status == 127 ? ". exit code 127 usually means the command does not exist (in the PATH)" : "", errorText));
 }
 
 }  // namespace

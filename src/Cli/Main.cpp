@@ -36,8 +36,9 @@ int main(int argc, char** argv) {
     });
   } catch (const support::InternalError& error) {
     const std::source_location& site = error.location();
-    reportFailure(programName, fmt::format("{}\nCall stack:\n  internalError, called at {}:{}:{} in zemtal:{}", error.what(),
-                                           site.file_name(), site.line(), site.column(), site.function_name()));
+    reportFailure(programName,
+                  fmt::format("{}\nCall stack:\n  internalError, called at {}:{}:{} in zemtal:{}", error.what(),
+                              site.file_name(), site.line(), site.column(), site.function_name()));
   } catch (const std::exception& failure) {
     reportFailure(programName, failure.what());
   }

@@ -8,7 +8,9 @@ namespace zemtal::testing {
 std::vector<Execution> runOnErlangVm(const std::vector<Program>& programs) {
   if (programs.empty()) return {};
   TemporaryDirectory scratch;
-  auto fileOf = [&](size_t program, const std::string& name) { return scratch / (std::to_string(program) + '/' + name); };
+  auto fileOf = [&](size_t program, const std::string& name) {
+    return scratch / (std::to_string(program) + '/' + name);
+  };
 
   std::vector<std::string> arguments{ZEMTAL_SOURCE_DIR "/tests/Harness/run_programs.escript"};
   for (size_t i = 0; i < programs.size(); ++i) {

@@ -26,7 +26,8 @@ Library::Library() {
     if (!signature) throw std::runtime_error("the header of " + path + " does not parse");
     Entry& entry = modules_[signature->msModuleName];
     entry.files[shortened(path)] = text;
-    if (std::string foreign = foreignPathOf(path); pathExists(foreign)) entry.files[shortened(foreign)] = readFile(foreign);
+    if (std::string foreign = foreignPathOf(path); pathExists(foreign))
+      entry.files[shortened(foreign)] = readFile(foreign);
     for (const auto& import : signature->msImports) entry.imports.push_back(import.first);
   }
 }

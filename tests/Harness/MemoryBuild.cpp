@@ -13,7 +13,8 @@ namespace {
 
 class MemoryActions final : public MakeActions {
  public:
-  MemoryActions(const Files& files, std::span<const PartialResult> modules, const MemoryBuild& earlier, MemoryBuild& build)
+  MemoryActions(const Files& files, std::span<const PartialResult> modules, const MemoryBuild& earlier,
+                MemoryBuild& build)
       : files_(files), earlier_(earlier), build_(build) {
     for (const PartialResult& module : modules) sources_[module.prHeader.msModuleName] = module.source->path.str();
     for (const auto& interface : earlier.interfaces) prebuilt_[interface->externs.efModuleName] = &interface->externs;

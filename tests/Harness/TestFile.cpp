@@ -59,6 +59,8 @@ std::string showTestFile(const std::vector<TestCase>& cases) {
   return text;
 }
 
-std::string_view withoutFinalLineBreaks(std::string_view text) { return text.substr(0, text.find_last_not_of('\n') + 1); }
+std::string_view withoutFinalLineBreaks(std::string_view text) {
+  return text.substr(0, text.find_last_not_of('\n') + 1);
+}
 
 }  // namespace zemtal::testing

@@ -54,7 +54,8 @@ class ExportedDeclarations {
 
   void addConstructor(ProperName name, ProperName type) {
     if (const ConstructorEntry* constructor = find(tables_.dataConstructors, name))
-      declarations_.push_back(EDDataConstructor{name, constructor->origin, type, constructor->type, constructor->fields});
+      declarations_.push_back(
+          EDDataConstructor{name, constructor->origin, type, constructor->type, constructor->fields});
   }
 
   void addValue(Ident name) {

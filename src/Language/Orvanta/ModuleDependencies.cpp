@@ -34,8 +34,8 @@ class ImportGraph {
   }
 
   Result<BuildOrder> sort() const {
-    List<size_t> sorted =
-        TRY(parU(stronglyConnectedComponents(edges_), [&](const Component& component) { return onlyVertex(component); }));
+    List<size_t> sorted = TRY(
+        parU(stronglyConnectedComponents(edges_), [&](const Component& component) { return onlyVertex(component); }));
     BuildOrder order;
     std::vector<size_t> places(sorted.size());
     for (size_t vertex : sorted) {

@@ -90,7 +90,7 @@ bool isDirectory(const std::string& path) {
 }
 
 Timestamp modificationTime(const std::string& path) {
-  struct stat status {};
+  struct stat status{};
   if (::stat(path.c_str(), &status) != 0) throw FileError(path, "getModificationTime", errno);
   return timestampOf(status.st_mtim);
 }
@@ -98,7 +98,7 @@ Timestamp modificationTime(const std::string& path) {
 std::string readFile(const std::string& path) {
   // A pipe would make the opening wait, and a device might never end.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  struct stat status {};
+  struct stat status{};
   if (!file.isOpen() || ::fstat(file.number(), &status) != 0) throw FileError(path, "openFile", errno);
   if (S_ISDIR(status.st_mode)) throw FileError(path, "openFile", EISDIR);
   if (!S_ISREG(status.st_mode)) throw FileError(path, "openFile", EINVAL, "not a regular file");

@@ -40,7 +40,8 @@ Result<BuildPlan> constructPlan(MakeActions& actions, const CacheDb& cacheDb, st
                                 const BuildOrder& order) {
   BuildPlan plan;
   for (size_t i = 0; i < modules.size(); ++i) plan.push_back({&modules[order.inputPositions[i]], order.imports[i]});
-  for (const Result<>& outcome : inParallel(plan.size(), [&](size_t i) { return examineFiles(actions, cacheDb, plan[i]); }))
+  for (const Result<>& outcome :
+       inParallel(plan.size(), [&](size_t i) { return examineFiles(actions, cacheDb, plan[i]); }))
     TRY(outcome);
   dropOutdatedOutput(plan);
   return plan;

@@ -53,7 +53,8 @@ class FileActions final : public MakeActions {
   Result<std::optional<Timestamp>> outputFileStamp(ModuleName module) override {
     std::optional<Timestamp> oldest = TRY(getTimestampMaybe(inModuleDirectory(module, "externs.json")));
     for (OutputKind target : options_.optTargets) {
-      std::optional<Timestamp> stamp = TRY(getTimestampMaybe(inModuleDirectory(module, targetFileName(target, module))));
+      std::optional<Timestamp> stamp =
+          TRY(getTimestampMaybe(inModuleDirectory(module, targetFileName(target, module))));
       oldest = std::min(oldest, stamp);  // an absent time is the least of all
     }
     return oldest;
@@ -72,7 +73,8 @@ class FileActions final : public MakeActions {
   Result<std::optional<SourceFile>> readForeignFile(ModuleName module) const {
     if (!files_.foreigns.contains(module)) return std::nullopt;
     const std::string& path = files_.foreigns.at(module);
-    return guardFileAction("read Main.core", [&] { return std::optional(SourceFile{Symbol(path), readUtf8File(path)}); });
+    return guardFileAction("read Main.core",
+                           [&] { return std::optional(SourceFile{Symbol(path), readUtf8File(path)}); });
   }
 
   Result<ModInfo> readModInfo(ModuleName module) const {

@@ -95,7 +95,8 @@ class InfoReader {
 std::string renderModInfo(List<core_erlang::FunName> exports) {
   std::string entries;
   for (const core_erlang::FunName& function : exports)
-    entries += fmt::format("{}({},{})", entries.empty() ? "" : ",", quoteText(function.atom.name.view()), function.arity);
+    entries +=
+        fmt::format("{}({},{})", entries.empty() ? "" : ",", quoteText(function.atom.name.view()), function.arity);
   return '[' + entries + ']';
 }
 

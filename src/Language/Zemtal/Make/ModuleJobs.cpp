@@ -50,7 +50,8 @@ class Schedule {
 
     std::vector<const ModuleInterface*> all() const override {
       std::vector<const ModuleInterface*> interfaces;
-      for (size_t i = members_.find_first(); i < members_.size(); i = members_.find_next(i)) interfaces.push_back(at(i));
+      for (size_t i = members_.find_first(); i < members_.size(); i = members_.find_next(i))
+        interfaces.push_back(at(i));
       return interfaces;
     }
 
