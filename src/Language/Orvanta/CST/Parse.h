@@ -10,9 +10,9 @@
 namespace orvanta::cst {
 
 /// The module's name, exports and imports. What follows the imports is not read.
-Result<Module> parseModuleHeader(Symbol path, std::string_view text);
+Result<orvanta::Module> parseModuleHeader(Symbol path, std::string_view text);
 
 /// The whole module.
-Result<Module> parseModule(Symbol path, std::string_view text);
+Result<orvanta::Module> parseModule(Symbol path, std::string_view text);
 
 }  // namespace orvanta::cst
