@@ -7,14 +7,16 @@ namespace orvanta {
 
 Box explain(const Style& style, const ModuleNotFound& error) {
   std::string module = style.code(error.module);
-  Box advice = isBuiltinModuleName(error.module)
-                   ? line(
-                         "Module names in the Prim namespace are reserved for built-in modules, but this version of "
-                         "the compiler does not provide module {}. You may be able to fix this by updating your "
-                         "compiler to a newer version.",
-                         module)
-                   : "Make sure the source file exists, and that it has been provided as an input to the compiler.";
-  return vcat({line("Module {} was not found.", module), advice});
+  Box statement = line("Module {} was not found.", module);
+  if (!isBuiltinModuleName(error.module)) {
+    return vcat(
+        {statement, "Make sure the source file exists, and that it has been provided as an input to the compiler."});
+  }
+  return vcat(
+      {statement,
+       line("Module names in the Prim namespace are reserved for built-in modules, but this version of the compiler "
+            "does not provide module {}. You may be able to fix this by updating your compiler to a newer version.",
+            module)});
 }
 
 Box explain(const Style& style, const DuplicateModule& error) {
