@@ -1,0 +1,222 @@
+// The program as its users run it, with the real `erlc`, `erl` and `git`.
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "Cli/Discovery.h"
+#include "Harness/TemporaryDirectory.h"
+#include "Language/Orvanta/Make/Cache.h"
+
+namespace zemtal::testing {
+namespace {
+
+using namespace orvanta;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+struct Outcome {
+  int status = 0;
+  std::string out;
+  std::string err;
+
+  bool operator==(const Outcome&) const = default;
+  friend std::ostream& operator<<(std::ostream& stream, const Outcome& outcome) {
+    return stream << "status " << outcome.status << "\n--- out\n" << outcome.out << "--- err\n" << outcome.err;
+  }
+};
+
+// The working directory has a name that would trip a shell or a pattern.
+class Commands : public ::testing::Test {
+ protected:
+  Commands() { createDirectory(root); }
+
+  Outcome shell(const std::string& script) {
+    scratch_.write("script", fmt::format("cd '{}' && zemtal() {{ '{}' \"$@\"; }}\n{}", root, ZEMTAL_PROGRAM, script));
+    int status = std::system(fmt::format("cd '{}' && bash script >out 2>err", scratch_.path()).c_str());
+    return {WEXITSTATUS(status), readFile(scratch_ / "out"), readFile(scratch_ / "err")};
+  }
+
+  void write(const std::string& name, std::string_view text) { scratch_.write(root + '/' + name, text); }
+  void writeModule(const std::string& path, const std::string& name, const std::string& body = "") {
+    write(path, "module " + name + " where\n" + body);
+  }
+  std::vector<std::string> ebin() const { return listDirectory(root + "/ebin"); }
+
+ private:
+  TemporaryDirectory scratch_;
+
+ protected:
+  const std::string root = scratch_ / "my [p]roject*";
+};
+
+// These need the library to come from `.deps`.
+class Project : public Commands {
+ protected:
+  void SetUp() override {
+    if (isDirectory(zemtallib)) GTEST_SKIP() << "a library is installed";
+  }
+};
+
+const std::string kUsage = "Usage: zemtal COMMAND\n  The zemtal compiler based on orvanta v0.13.6\n";
+
+TEST_F(Commands, PrintHelpAndVersion) {
+  std::string page = kUsage + R"(
+Available options:
+  --version                Show the version number
+  -h,--help                Show this help text
+
+Available commands:
+  build                    Compile zemtal source files
+  init                     init a zemtal project
+  run                      run zemtal project
+
+For help using each individual command, run `zemtal COMMAND --help`. For
+example, `zemtal build --help` displays options specific to the `build` command.
+
+zemtal 0.0.2
+)";
+  for (std::string arguments : {"", "-h", "build --help", "init -h --version"})
+    EXPECT_EQ(shell("zemtal " + arguments), (Outcome{0, page, ""})) << arguments;
+  for (std::string arguments : {"--version", "build -l --version", "--version --help"})
+    EXPECT_EQ(shell("zemtal " + arguments), (Outcome{0, "0.0.2\n", ""})) << arguments;
+  EXPECT_THAT(shell("ln -s '" ZEMTAL_PROGRAM "' zt && ./zt").out, StartsWith("Usage: zt COMMAND\n"));
+}
+
+TEST_F(Commands, RejectWordsThatHaveNoPlace) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"biuld", "Invalid argument `biuld'\n\nDid you mean this?\n    build"},
+      {"--vers", "Invalid option `--vers'"},
+      {"--libraries build", "Invalid option `--libraries'"},
+      {"build --libraries --libraries", "Invalid option `--libraries'"},
+      {"build -x", "Invalid option `-x'\n\nDid you mean one of these?\n    -l\n    -h"},
+      {"init run more", "Invalid argument `run'"},
+      {"--", "Missing: COMMAND"},
+  };
+  for (const auto& [arguments, complaint] : cases)
+    EXPECT_EQ(shell("zemtal " + arguments), (Outcome{1, "", complaint + "\n\n" + kUsage}));
+  EXPECT_THAT(listDirectory(root), ElementsAre());
+}
+
+TEST_F(Project, IsLaidOutBuiltAndRun) {
+  Outcome init = shell("zemtal init");
+  ASSERT_EQ(init.status, 0) << init;
+  EXPECT_EQ(init.out, "\"zemtal init finish!\"\n");
+  EXPECT_THAT(listDirectory(root), ElementsAre(".deps", "Makefile", "ebin", "src", "test"));
+  EXPECT_EQ(readFile(root + "/src/Main.zt").size(), 110U);
+  EXPECT_EQ(readFile(root + "/Makefile").size(), 73U);
+  EXPECT_EQ(shell("zemtal init"),
+            (Outcome{1, "", "zemtal: " + root + "/ebin: createDirectory: already exists (File exists)\n"}));
+
+  Outcome build = shell("zemtal build");
+  EXPECT_EQ(build.status, 0);
+  EXPECT_EQ(build.err, "");
+  EXPECT_THAT(ebin(), ElementsAre("Main.beam", "System.IO.beam", "cache-db.json"));
+  EXPECT_EQ(shell("zemtal run"), (Outcome{0, "Let there be Zemtal, running on Erlang VM!\n", ""}));
+
+  write("src/Main.zt", "module Main where\r\nimport System.IO\r\nmain :: String\r\nmain = print \"λ é\"\r\n");
+  EXPECT_EQ(shell("export LC_ALL=C; zemtal build >/dev/null && zemtal run"), (Outcome{0, "λ é\n", ""}));
+}
+
+TEST_F(Project, KeepsAMakefileThatIsThereEvenIfGitIsMissing) {
+  write("Makefile", "mine");
+  Outcome init = shell("PATH=/nowhere zemtal init");
+  EXPECT_EQ(init.status, 1);
+  EXPECT_EQ(init.out, "");
+  EXPECT_THAT(init.err, StartsWith("zemtal init: Makefile already exists and is left as it is.\nzemtal: \nRan commands: \n"));
+  EXPECT_THAT(init.err, HasSubstr("which git\n\nException: user error (did not find git in the PATH: /nowhere)\n"));
+  EXPECT_EQ(readFile(root + "/Makefile"), "mine");
+}
+
+TEST_F(Project, GetsBeamsForItsOwnModulesAndForWhatTheyImport) {
+  for (std::string name : {"Deep", "Unused"}) writeModule(".deps/zemtal/lib/" + name + ".zt", name);
+  writeModule(".deps/zemtal/lib/Used.zt", "Used", "import Deep\n");
+  writeModule("src/some dir/[x].zt", "Other.Name", "import Used\nimport Prim.Row\n");
+  writeModule("src/Main.zt", "Main");
+  write("spy/erlc", "#!/bin/sh\nshift 2; echo erlc $(basename -a \"$@\"); PATH=${PATH#*:} erlc -o ebin \"$@\"\n");
+
+  Outcome build = shell("chmod +x spy/erlc; ln -s .. 'src/some dir/up'; PATH=spy:$PATH zemtal build | grep erlc");
+  EXPECT_EQ(build.out, "erlc Deep.core Used.core\nerlc Main.core\nerlc Other.Name.core\n") << build;
+  EXPECT_THAT(ebin(), ElementsAre("Deep.beam", "Main.beam", "Other.Name.beam", "Used.beam", "cache-db.json"));
+  CacheDb database = decodeCacheDb(readFile(root + "/ebin/cache-db.json")).value();
+  EXPECT_EQ(database.at(moduleNameFromString("Main")).at(root + "/src/Main.zt").contentHash, hash("module Main where\n"));
+}
+
+TEST_F(Project, EmptiesEbinWithoutFollowingLinks) {
+  write("outside/precious", "");
+  write("ebin/old/Old.beam", "");
+  EXPECT_EQ(shell("zemtal build"),
+            (Outcome{1, "", "zemtal: " + root + "/.deps/zemtal/lib: getDirectoryContents: does not exist (No such file or directory)\n"}));
+  EXPECT_THAT(ebin(), ElementsAre("old"));
+
+  const Outcome noInput{1, "", "zemtal compile: No input files.\nUsage: For basic information, try the `--help' option.\n"};
+  EXPECT_EQ(shell("mkdir -p src .deps/zemtal/lib; ln -s ../outside ebin/link; zemtal build"), noInput);
+  EXPECT_THAT(ebin(), ElementsAre());
+  EXPECT_EQ(shell("rmdir ebin; ln -s outside ebin; zemtal build"), noInput);
+  EXPECT_THAT(listDirectory(root + "/outside"), ElementsAre("precious"));
+}
+
+TEST_F(Commands, BuildALibraryOverWhatAnEarlierBuildLeft) {
+  writeModule("lib/Data/A.zt", "Data.A", "foreign import one :: Integer\n");
+  write("lib/Data/A.core", "module 'a' [] attributes [] 'one'/0 = fun () -> 1 end");
+  for (std::string name : {"ebin/Gone.core", "ebin/Gone.beam", "ebin/notes.txt", "ebin/cache-db.json", "precious"})
+    write(name, "{ not what it seems");
+  EXPECT_EQ(shell("for end in core info 'bea#'; do ln -s ../precious ebin/Data.A.$end; done; ln -s nothing lib/.#A.zt\n"
+                  "zemtal build -l"),
+            (Outcome{0, "Compiling Data.A\n", "zemtal compile: No files found using pattern: " + root + "/lib/.#A.zt\n"}));
+  EXPECT_THAT(ebin(), ElementsAre("Data.A.beam", "notes.txt"));
+  EXPECT_EQ(readFile(root + "/precious"), "{ not what it seems");
+}
+
+TEST_F(Commands, PrintWarningsThenErrorsAndKeepWhatWasWritten) {
+  writeModule("lib/A.zt", "A", "id x = x\n");
+  writeModule("lib/B.zt", "B", "import A\nb = missing\n");
+  writeModule("lib/C.zt", "C", "import B\n");
+  Outcome build = shell("zemtal build --libraries");
+  EXPECT_EQ(build.status, 1);
+  EXPECT_EQ(build.out, "Compiling A\nCompiling B\n");
+  EXPECT_THAT(build.err, StartsWith("Warning found:\nin module A\nat lib/A.zt:2:1"));
+  EXPECT_THAT(build.err, HasSubstr("\n\n\nError found:\nin module B\nat lib/B.zt:3:5"));
+  EXPECT_THAT(ebin(), ElementsAre("A.core", "A.info", "cache-db.json"));
+  EXPECT_EQ(readFile(root + "/ebin/A.info"), R"([("module_info",1),("module_info",0),("id",1)])");
+}
+
+TEST_F(Commands, EndWithAReportWhenThePlatformFails) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"printf 'a\\xC3(' > lib/B.zt; zemtal build -l", "lib/B.zt: readFile: invalid argument (cannot decode byte '\\xc3'"},
+      {"mkfifo lib/B.zt; zemtal build -l", "lib/B.zt: openFile: invalid argument (not a regular file)"},
+      {"printf '\\xFF' > lib/A.core; zemtal build -l", "I/O error while trying to read Main.core\n"},
+      {"touch ebin; zemtal build -l", "ebin: createDirectory: already exists"},
+      {"mkdir -p ebin/cache-db.json; zemtal build -l", "I/O error while trying to read JSON file: "},
+      {"mkdir -p ebin/A.core; zemtal build -l", "I/O error while trying to Write core erlang file\n"},
+      {"set -o pipefail; (ulimit -f 0; zemtal build -l 2>&1) | cat >&2", "I/O error while trying to write JSON file: "},
+      {"zemtal build -l >/dev/full", "zemtal: <stdout>: writeFile: resource exhausted"},
+      {"zemtal build -l >&-", "zemtal: <stdout>: writeFile: invalid argument"},
+      {"exec 3> >(true); wait $!; zemtal build -l >&3", "zemtal: <stdout>: writeFile: resource vanished"},
+      {"PATH= zemtal build -l", "Exception: user error (did not find erlc in the PATH: )\n"},
+      {"PATH= zemtal run", "Exception: user error (did not find erl in the PATH: )\n"},
+  };
+  for (const auto& [script, report] : cases) {
+    Outcome outcome = shell("rm -rf lib ebin; mkdir lib; echo 'module A where' > lib/A.zt\n" + script);
+    EXPECT_EQ(outcome.status, 1) << script;
+    EXPECT_THAT(outcome.err, HasSubstr(report)) << script;
+  }
+}
+
+TEST_F(Commands, PassOnTheLinesOfAProgramAndReportItsFailure) {
+  write("fake/erl", "#!/bin/sh\nread line || printf 'no input'\nprintf 'one\\ntwo' >&2\nexit 127\n");
+  std::string command = "erl -pa '" + root + "/ebin' -noshell -s Main main -s init stop";
+  EXPECT_EQ(shell("chmod +x fake/erl; echo text | PATH=:fake zemtal run"),
+            (Outcome{1, "no input\n",
+                     fmt::format("one\ntwo\nzemtal: \nRan commands: \n{0}\nwhich erl\n\nException: error running: {0}\n"
+                                 "exit status: 127. exit code 127 usually means the command does not exist (in the PATH)\n"
+                                 "stderr: one\ntwo\n\n",
+                                 command)}));
+
+  write("fake/erl", "#!/bin/sh\nkill -PIPE $$\n");
+  EXPECT_THAT(shell("chmod +x fake/erl; PATH=fake zemtal run").err, HasSubstr("\nexit status: -13\nstderr: \n"));
+}
+
+}  // namespace
+}  // namespace zemtal::testing
