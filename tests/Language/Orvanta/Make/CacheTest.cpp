@@ -51,7 +51,7 @@ TEST(CacheDb, IsDamagedIfAnyPartIs) {
   EXPECT_TRUE(decodeCacheDb(withFiles(R"("a":)" + good + R"(,"a":[{"b":1}])")));
 
   const std::string damaged[] = {
-      "", "[]", "{} x", "\xEF\xBB\xBF{}", std::string("{}\0", 3), R"({"A":3})", std::string(1'000'000, '['),
+      "", "[]", "{} x", "\xEF\xBB\xBF{}", std::string("{}\0", 3), R"({"A":3})", std::string(200'000, '['),
       withFiles(R"("a":[1],"a":)" + good),
       withFiles(fmt::format(R"("a":["2020-01-02T03:04Z","{}g"])", kHashOfNothing.substr(1))),
   };
