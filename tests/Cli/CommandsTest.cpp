@@ -124,7 +124,8 @@ TEST_F(Project, KeepsAMakefileThatIsThereEvenIfGitIsMissing) {
   Outcome init = shell("PATH=/nowhere zemtal init");
   EXPECT_EQ(init.status, 1);
   EXPECT_EQ(init.out, "");
-  EXPECT_THAT(init.err, StartsWith("zemtal init: Makefile already exists and is left as it is.\nzemtal: \nRan commands: \n"));
+  EXPECT_THAT(init.err,
+              StartsWith("zemtal init: Makefile already exists and is left as it is.\nzemtal: \nRan commands: \n"));
   EXPECT_THAT(init.err, HasSubstr("which git\n\nException: user error (did not find git in the PATH: /nowhere)\n"));
   EXPECT_EQ(readFile(root + "/Makefile"), "mine");
 }
@@ -140,17 +141,21 @@ TEST_F(Project, GetsBeamsForItsOwnModulesAndForWhatTheyImport) {
   EXPECT_EQ(build.out, "erlc Deep.core Used.core\nerlc Main.core\nerlc Other.Name.core\n") << build;
   EXPECT_THAT(ebin(), ElementsAre("Deep.beam", "Main.beam", "Other.Name.beam", "Used.beam", "cache-db.json"));
   CacheDb database = decodeCacheDb(readFile(root + "/ebin/cache-db.json")).value();
-  EXPECT_EQ(database.at(moduleNameFromString("Main")).at(root + "/src/Main.zt").contentHash, hash("module Main where\n"));
+  EXPECT_EQ(database.at(moduleNameFromString("Main")).at(root + "/src/Main.zt").contentHash,
+            hash("module Main where\n"));
 }
 
 TEST_F(Project, EmptiesEbinWithoutFollowingLinks) {
   write("outside/precious", "");
   write("ebin/old/Old.beam", "");
   EXPECT_EQ(shell("zemtal build"),
-            (Outcome{1, "", "zemtal: " + root + "/.deps/zemtal/lib: getDirectoryContents: does not exist (No such file or directory)\n"}));
+            (Outcome{1, "",
+                     "zemtal: " + root +
+                         "/.deps/zemtal/lib: getDirectoryContents: does not exist (No such file or directory)\n"}));
   EXPECT_THAT(ebin(), ElementsAre("old"));
 
-  const Outcome noInput{1, "", "zemtal compile: No input files.\nUsage: For basic information, try the `--help' option.\n"};
+  const Outcome noInput{1, "",
+                        "zemtal compile: No input files.\nUsage: For basic information, try the `--help' option.\n"};
   EXPECT_EQ(shell("mkdir -p src .deps/zemtal/lib; ln -s ../outside ebin/link; zemtal build"), noInput);
   EXPECT_THAT(ebin(), ElementsAre());
   EXPECT_EQ(shell("rmdir ebin; ln -s outside ebin; zemtal build"), noInput);
@@ -162,9 +167,10 @@ TEST_F(Commands, BuildALibraryOverWhatAnEarlierBuildLeft) {
   write("lib/Data/A.core", "module 'a' [] attributes [] 'one'/0 = fun () -> 1 end");
   for (std::string name : {"ebin/Gone.core", "ebin/Gone.beam", "ebin/notes.txt", "ebin/cache-db.json", "precious"})
     write(name, "{ not what it seems");
-  EXPECT_EQ(shell("for end in core info 'bea#'; do ln -s ../precious ebin/Data.A.$end; done; ln -s nothing lib/.#A.zt\n"
-                  "zemtal build -l"),
-            (Outcome{0, "Compiling Data.A\n", "zemtal compile: No files found using pattern: " + root + "/lib/.#A.zt\n"}));
+  EXPECT_EQ(
+      shell("for end in core info 'bea#'; do ln -s ../precious ebin/Data.A.$end; done; ln -s nothing lib/.#A.zt\n"
+            "zemtal build -l"),
+      (Outcome{0, "Compiling Data.A\n", "zemtal compile: No files found using pattern: " + root + "/lib/.#A.zt\n"}));
   EXPECT_THAT(ebin(), ElementsAre("Data.A.beam", "notes.txt"));
   EXPECT_EQ(readFile(root + "/precious"), "{ not what it seems");
 }
@@ -184,7 +190,8 @@ TEST_F(Commands, PrintWarningsThenErrorsAndKeepWhatWasWritten) {
 
 TEST_F(Commands, EndWithAReportWhenThePlatformFails) {
   const std::pair<std::string, std::string> cases[] = {
-      {"printf 'a\\xC3(' > lib/B.zt; zemtal build -l", "lib/B.zt: readFile: invalid argument (cannot decode byte '\\xc3'"},
+      {"printf 'a\\xC3(' > lib/B.zt; zemtal build -l",
+       "lib/B.zt: readFile: invalid argument (cannot decode byte '\\xc3'"},
       {"mkfifo lib/B.zt; zemtal build -l", "lib/B.zt: openFile: invalid argument (not a regular file)"},
       {"printf '\\xFF' > lib/A.core; zemtal build -l", "I/O error while trying to read Main.core\n"},
       {"touch ebin; zemtal build -l", "ebin: createDirectory: already exists"},
@@ -207,12 +214,13 @@ TEST_F(Commands, EndWithAReportWhenThePlatformFails) {
 TEST_F(Commands, PassOnTheLinesOfAProgramAndReportItsFailure) {
   write("fake/erl", "#!/bin/sh\nread line || printf 'no input'\nprintf 'one\\ntwo' >&2\nexit 127\n");
   std::string command = "erl -pa '" + root + "/ebin' -noshell -s Main main -s init stop";
-  EXPECT_EQ(shell("chmod +x fake/erl; echo text | PATH=:fake zemtal run"),
-            (Outcome{1, "no input\n",
-                     fmt::format("one\ntwo\nzemtal: \nRan commands: \n{0}\nwhich erl\n\nException: error running: {0}\n"
-                                 "exit status: 127. exit code 127 usually means the command does not exist (in the PATH)\n"
-                                 "stderr: one\ntwo\n\n",
-                                 command)}));
+  EXPECT_EQ(
+      shell("chmod +x fake/erl; echo text | PATH=:fake zemtal run"),
+      (Outcome{1, "no input\n",
+               fmt::format("one\ntwo\nzemtal: \nRan commands: \n{0}\nwhich erl\n\nException: error running: {0}\n"
+                           "exit status: 127. exit code 127 usually means the command does not exist (in the PATH)\n"
+                           "stderr: one\ntwo\n\n",
+                           command)}));
 
   write("fake/erl", "#!/bin/sh\nkill -PIPE $$\n");
   EXPECT_THAT(shell("chmod +x fake/erl; PATH=fake zemtal run").err, HasSubstr("\nexit status: -13\nstderr: \n"));

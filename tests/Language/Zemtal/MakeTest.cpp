@@ -1,9 +1,8 @@
-#include "Language/Zemtal/Make.h"
-
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "Harness/MemoryBuild.h"
+#include "Language/Zemtal/Make.h"
 #include "Language/Zemtal/Make/InfoFile.h"
 
 namespace zemtal::testing {
@@ -47,7 +46,8 @@ TEST(Make, ForgetsFailedAndSkippedModules) {
 TEST(Make, GivesTheSameOutcomeWhateverTheScheduling) {
   Files files = kDiamond;
   for (int i = 0; i < 40; ++i)
-    files[fmt::format("M{}.zt", i)] = fmt::format("module M{} where\nimport D\nf x = {}\n", i, i % 4 == 0 ? "x x" : "{d, x}");
+    files[fmt::format("M{}.zt", i)] =
+        fmt::format("module M{} where\nimport D\nf x = {}\n", i, i % 4 == 0 ? "x x" : "{d, x}");
   MemoryBuild first = buildInMemory(files);
   ASSERT_EQ(first.generated.size(), 34U);
   for (int run = 0; run < 5; ++run) {
@@ -88,7 +88,8 @@ TEST(InfoFile, ReadsBackWhatItWrites) {
   EXPECT_EQ(text, R"([("module_info",1),("module_info",0),("\233\&1\"\SO\&H\SOH'",12)])");
   EXPECT_EQ(parseModInfo(text), (ModInfo{{"module_info"_sym, 0}, {odd, 12}}));
   EXPECT_EQ(parseModInfo(" [ ( \"f\" , 2 ) ]\n"), (ModInfo{{"f"_sym, 2}}));
-  for (const char* bad : {"", "[", R"([("f",2),])", R"([("f\q",2)])", R"([("f)", "[] x"}) EXPECT_FALSE(parseModInfo(bad)) << bad;
+  for (const char* bad : {"", "[", R"([("f",2),])", R"([("f\q",2)])", R"([("f)", "[] x"})
+    EXPECT_FALSE(parseModInfo(bad)) << bad;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,9 +132,12 @@ void writeFile(const std::string& path, std::string_view bytes) {
 
 void writeAll(int descriptor, std::string_view name, std::string_view bytes) {
   while (!bytes.empty()) {
-    ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
-    if (count < 0) throw FileError(name, "writeFile", errno);
-    bytes.remove_prefix(count);
+    // A stream may have been left non-blocking by whoever handed it down.
+    pollfd writable{descriptor, POLLOUT, 0};
+    if (ssize_t count = ::write(descriptor, bytes.data(), bytes.size()); count >= 0)
+      bytes.remove_prefix(count);
+    else if (errno != EAGAIN || ::poll(&writable, 1, -1) < 0)
+      throw FileError(name, "writeFile", errno);
   }
 }
 

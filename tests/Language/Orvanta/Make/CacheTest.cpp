@@ -1,9 +1,8 @@
-#include "Language/Orvanta/Make/Cache.h"
-
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "Language/Orvanta/Errors.h"
+#include "Language/Orvanta/Make/Cache.h"
 
 namespace orvanta {
 namespace {
@@ -29,10 +28,10 @@ TEST(Timestamp, IsWrittenInOneFormAndReadInMany) {
   for (auto [text, written] : cases) EXPECT_EQ(showTimestamp(parseTimestamp(text).value()), written);
   EXPECT_EQ(showTimestamp(timestampOf({-1, 500'000'000})), "1969-12-31T23:59:59.5Z");
 
-  for (const char* text : {"", "2020-01-02T03:04:05", "2020-01-02t03:04:05z", "2020-1-02T03:04:05Z", "2019-02-29T00:00Z",
-                           "2020-00-10T00:00Z", "2020-01-02T24:00Z", "2020-01-02T03:04:61Z", "2020-01-02T03:04:05.Z",
-                           "2020-01-02T03:04+14:01", "2020-01-02T03:04-12:01", "2020-01-02T03:04+01:60",
-                           "2020-01-02T03:04Z ", "99999999999999999999999-01-02T03:04Z"})
+  for (const char* text : {"", "2020-01-02T03:04:05", "2020-01-02t03:04:05z", "2020-1-02T03:04:05Z",
+                           "2019-02-29T00:00Z", "2020-00-10T00:00Z", "2020-01-02T24:00Z", "2020-01-02T03:04:61Z",
+                           "2020-01-02T03:04:05.Z", "2020-01-02T03:04+14:01", "2020-01-02T03:04-12:01",
+                           "2020-01-02T03:04+01:60", "2020-01-02T03:04Z ", "99999999999999999999999-01-02T03:04Z"})
     EXPECT_FALSE(parseTimestamp(text)) << text;
 }
 
@@ -51,7 +50,13 @@ TEST(CacheDb, IsDamagedIfAnyPartIs) {
   EXPECT_TRUE(decodeCacheDb(withFiles(R"("a":)" + good + R"(,"a":[{"b":1}])")));
 
   const std::string damaged[] = {
-      "", "[]", "{} x", "\xEF\xBB\xBF{}", std::string("{}\0", 3), R"({"A":3})", std::string(200'000, '['),
+      "",
+      "[]",
+      "{} x",
+      "\xEF\xBB\xBF{}",
+      std::string("{}\0", 3),
+      R"({"A":3})",
+      std::string(200'000, '['),
       withFiles(R"("a":[1],"a":)" + good),
       withFiles(fmt::format(R"("a":["2020-01-02T03:04Z","{}g"])", kHashOfNothing.substr(1))),
   };
