@@ -185,6 +185,10 @@ int main(int argc, char** argv) {
   if (settings.selections.empty()) settings.selections = {""};
 
   bool passed = false;
-  support::runOnLargeStack([&] { passed = zemtal::testing::runFiles(settings); });
+  try {
+    support::runOnLargeStack([&] { passed = zemtal::testing::runFiles(settings); });
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "file_tests: {}\n", failure.what());
+  }
   return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,7 +1,7 @@
 %% Runs the program in each of the given directories, and leaves `value` and `output` there.
 %%! +S 1 +sbwt none +sbwtdcpu none +sbwtdio none +fnu
 
-main(Directories) -> lists:foreach(fun run/1, Directories).
+main(Directories) -> [run(Directory) || Directory <- Directories].
 
 run(Directory) ->
     In = fun(Name) -> filename:join(Directory, Name) end,

@@ -1,8 +1,11 @@
 #include "Language/Orvanta/Make/Jobs.h"
 
+#include <algorithm>
 #include <mutex>
 
+#include <sys/resource.h>
 #include <tbb/global_control.h>
+#include <tbb/info.h>
 #include <tbb/task_group.h>
 
 #include "Language/Orvanta/Errors.h"
@@ -10,6 +13,16 @@
 #include "Support/NativeStack.h"
 
 namespace orvanta {
+namespace {
+
+// oneTBB aborts if it cannot start a thread, so where address space is limited the stacks get only a part of it.
+size_t threadCount() {
+  rlimit addressSpace{RLIM_INFINITY, RLIM_INFINITY};
+  ::getrlimit(RLIMIT_AS, &addressSpace);
+  return std::clamp<size_t>(addressSpace.rlim_cur / (4 * kLargeStackSize), 1, tbb::info::default_concurrency());
+}
+
+}  // namespace
 
 struct Jobs::State {
   Arena& home = Arena::current();
@@ -19,6 +32,7 @@ struct Jobs::State {
 
 Jobs::Jobs() {
   static const tbb::global_control largeStacks(tbb::global_control::thread_stack_size, kLargeStackSize);
+  static const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, threadCount());
   state_ = std::make_unique<State>();
 }
 
