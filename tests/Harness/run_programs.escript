@@ -1,6 +1,8 @@
 %% Runs the program in each of the given directories, and leaves `value` and `output` there.
 %%! +S 1 +sbwt none +sbwtdcpu none +sbwtdio none +fnu
 
+-mode(compile).
+
 main(Directories) -> [run(Directory) || Directory <- Directories].
 
 run(Directory) ->
