@@ -30,7 +30,7 @@ Result<TypedValue> checkQuantified(CheckState& state, Expr expr, ForAll quantifi
 
 Result<TypedValue> checkConstrained(CheckState& state, Expr expr, Type expected) {
   const auto& [_, constraint, body] = expected.get<ConstrainedType>();
-  Ident dictionary = state.supply.freshIdent(Symbol("dict" + constraint.constraintClass.name.runProperName.str()));
+  Ident dictionary = freshDictionaryName(state.supply, constraint);
   auto added = newDictionaries(state.environment, dictionary, constraint);
   ScopedValue givens(state.givens, Chain<NamedDictionaryInScope>::copyOf(added, state.givens));
   LocalNames::Scope scope(state.names);
