@@ -1,5 +1,7 @@
 #include "Language/Orvanta/TypeChecker/Synonyms.h"
 
+#include <absl/container/inlined_vector.h>
+
 #include "Language/Orvanta/Constants.h"
 #include "Language/Orvanta/Errors.h"
 #include "Language/Orvanta/TypeChecker/SharedTypes.h"
@@ -21,6 +23,9 @@ class Expander {
   }
 
  private:
+  // A synonym and the very nodes that it is applied to.
+  using Application = std::pair<const SynonymEntry*, absl::InlinedVector<uintptr_t, 2>>;
+
   Type expand(Type type) {
     if (failure_ || type.is<TUnknown, TypeVar, Skolem, REmpty>()) return type;
     return memo_.of(type, [&] { return expandNode(type); });
@@ -39,7 +44,18 @@ class Expander {
     if (synonym->arguments.size() > given) return giveUp(PartiallyAppliedSynonym{constructor->name}, type);
     if (depth_ == kExpansionDepthLimit) return giveUp(CycleInTypeSynonym{constructor->name.name}, type);
     ScopedValue deeper(depth_, depth_ + 1);
-    return expand(bodyFor(*synonym, type));
+    return depth_ == 1 ? expand(bodyFor(*synonym, type)) : expandNested(*synonym, type);
+  }
+
+  // The dictionary types of a hierarchy of classes reach the same application along every path through it.
+  Type expandNested(const SynonymEntry& synonym, Type application) {
+    Application key{&synonym, {}};
+    for (Type part = application; part.is<TypeApp>(); part = part.get<TypeApp>().function)
+      key.second.push_back(part.get<TypeApp>().argument.identity());
+    if (auto known = applications_.find(key); known != applications_.end()) return known->second;
+    Type expanded = expand(bodyFor(synonym, application));
+    applications_.emplace(std::move(key), expanded);
+    return expanded;
   }
 
   Type expandChildren(Type type) {
@@ -73,6 +89,7 @@ class Expander {
 
   SynonymLookup lookUp_;
   TypeMemo memo_;
+  absl::flat_hash_map<Application, Type> applications_;
   size_t depth_ = 0;
   std::optional<ErrorMessageBody> failure_;
 };
