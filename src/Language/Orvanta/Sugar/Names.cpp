@@ -6,23 +6,18 @@
 #include "Language/Orvanta/Sugar/Names/Rename.h"
 
 namespace orvanta {
-namespace {
-
-Result<Module> resolveNames(Warnings& warnings, const Dependencies& dependencies, Module module) {
-  Exports own = TRY(findExportable(module));
-  Imports imports = TRY(resolveImports(dependencies, module, own));
-  module.exports = TRY(resolveExports(warnings, module, imports, own));
-  UsedNames used;
-  module.declarations = TRY(renameDeclarations(warnings, imports, used, module.declarations));
-  lintImports(warnings, module, imports, used);
-  return module;
-}
-
-}  // namespace
 
 Result<Module> desugarImports(Warnings& warnings, const Dependencies& dependencies, Module module) {
-  return warnAndRethrow(warnings, ErrorInModule{module.name},
-                        [&] { return resolveNames(warnings, dependencies, module); });
+  ErrorInModule hint{module.name};
+  Exports own = TRY(rethrowWithHint(hint, findExportable(module)));
+  Imports imports = TRY(rethrowWithHint(hint, resolveImports(dependencies, module, own)));
+  module.exports = TRY(warnAndRethrow(warnings, hint, [&] { return resolveExports(warnings, module, imports, own); }));
+
+  UsedNames used;
+  module.declarations = TRY(
+      warnAndRethrow(warnings, hint, [&] { return renameDeclarations(warnings, imports, used, module.declarations); }));
+  warnWithHint(warnings, hint, [&] { lintImports(warnings, module, imports, used); });
+  return module;
 }
 
 std::shared_ptr<const Exports> externsEnv(const ExternsFile& externs) {
