@@ -40,7 +40,7 @@ Expr Generator::appToErl(corefn::Expr application) {
     Referent callee = resolve(*variable);
     if (callee.arity == given.size()) return callExactly(callee.expr, exprsToErl(given));
     if (callee.kind == Referent::Kind::LocalOrForeign && callee.arity > 0)
-      return callValue(callee.expr, exprsToErl(given));
+      return callCurried(callee.expr, exprsToErl(given));
     function = referenceToErl(callee);
   } else {
     function = exprToErl(head);
@@ -61,14 +61,18 @@ Expr Generator::callValue(Expr function, List<Expr> arguments) {
   const auto* lambda = function.as<Lam>();
   if (lambda != nullptr && lambda->parameters.size() == arguments.size()) return App{function, arguments};
 
-  needsApplyHelper_ = true;
-  return withValues(concat(List{function}, arguments), [](List<Expr> values) {
+  return withValues(concat(List{function}, arguments), [&](List<Expr> values) {
     Expr callee = values.front();
     List<Expr> operands = values.drop(1);
     Literal count = LInt{Integer(std::ssize(operands))};
     return ifThenElse(remoteCall("erlang"_sym, "is_function"_sym, {callee, count}), App{callee, operands},
-                      App{applyHelper().name.node, {callee, EList{operands}}});
+                      callCurried(callee, operands));
   });
+}
+
+Expr Generator::callCurried(Expr function, List<Expr> arguments) {
+  needsApplyHelper_ = true;
+  return App{applyHelper().name.node, {function, EList{arguments}}};
 }
 
 // The arguments that were given are evaluated anew at each call of the result.

@@ -43,6 +43,7 @@ class Generator {
   Expr appToErl(corefn::Expr application);
   Expr callTopLevel(Expr function, List<Expr> arguments);
   Expr callValue(Expr function, List<Expr> arguments);
+  Expr callCurried(Expr function, List<Expr> arguments);
   Lam awaitArguments(Expr function, List<Expr> given, size_t missing);
 
   // Matching.cpp
