@@ -5,6 +5,16 @@
 #include "Support/ScopedMap.h"
 
 namespace zemtal::codegen {
+namespace {
+
+// `<value>` means the value, but `erlc` refuses it as an argument.
+std::optional<Expr> onlyValueOf(Expr expr) {
+  const auto* annotated = expr.as<Ann<Expr>>();
+  const auto* values = (annotated != nullptr ? annotated->node : expr).as<Exprs>();
+  return values != nullptr && values->elements.size() == 1 ? std::optional(values->elements[0]) : std::nullopt;
+}
+
+}  // namespace
 
 // Rewrites one definition. Annotations inside it stay: `erlc` needs those of a `receive` that it has compiled.
 class ForeignDefinitions::Linker {
@@ -18,6 +28,11 @@ class ForeignDefinitions::Linker {
   }
 
   bool operator()(Expr& expr) {
+    if (std::optional<Expr> value = onlyValueOf(expr)) {
+      expr = *value;
+      (*this)(expr);
+      return true;
+    }
     const auto* name = expr.as<FunName>();
     if (name == nullptr) return updateParts(expr, *this);
     if (!isOfFile(*name)) return false;
