@@ -1,8 +1,7 @@
-#include "Language/CoreErlang/Parser.h"
-
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "Language/CoreErlang/Parser.h"
 #include "Language/CoreErlang/Pretty.h"
 
 namespace core_erlang {

@@ -1,8 +1,7 @@
-#include "Language/CoreErlang/Pretty.h"
-
 #include <gmock/gmock.h>
 
 #include "Language/CoreErlang/Parser.h"
+#include "Language/CoreErlang/Pretty.h"
 
 namespace core_erlang {
 namespace {
@@ -42,8 +41,7 @@ TEST(CoreErlangPretty, LaysOutEachConstruct) {
       // Nothing shares a line with an item of several lines.
       "{1,\n let <X> = 1\n in X,\n 2, 3}",
       // A line that ends before the next one would begin is continued.
-      "case\n{" + wide + ", " + wide + "}\nof  X   when {" + wide + ",\n              " + wide +
-          "} ->\n        X\nend",
+      "case\n{" + wide + ", " + wide + "}\nof  X   when {" + wide + ",\n              " + wide + "} ->\n        X\nend",
   };
   for (const std::string& layout : layouts) EXPECT_EQ(print(read(layout)), layout);
 }
@@ -55,8 +53,9 @@ TEST(CoreErlangPretty, LaysOutModules) {
   Module module = parseModule(text).value().node;
   EXPECT_EQ(pretty(module), text);
   module.exports = {};
-  EXPECT_EQ(pretty(module, {.layout = PPLayout::PPNoLayout}),
-            "module 'm' [] attributes ['vsn' = [1]] 'f'/0 = fun() ->\n" + std::string(47, ' ') + "let <X> = 1 in X end");
+  EXPECT_EQ(
+      pretty(module, {.layout = PPLayout::PPNoLayout}),
+      "module 'm' [] attributes ['vsn' = [1]] 'f'/0 = fun() ->\n" + std::string(47, ' ') + "let <X> = 1 in X end");
   EXPECT_THAT(pretty(module, {.defIndent = 10}), HasSubstr("\n'f'/0 =   fun() ->\n"));
 }
 
