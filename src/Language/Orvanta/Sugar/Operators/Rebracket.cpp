@@ -145,14 +145,6 @@ class Rebracketer final : public Rewriter {
 
 }  // namespace
 
-Declaration desugarSignedLiterals(Declaration declaration) {
-  auto callNegate = [](Expr expr) -> Expr {
-    const auto* minus = expr.as<UnaryMinus>();
-    return minus != nullptr ? App{localVar(minus->span, Ident("negate"_sym)), minus->operand} : expr;
-  };
-  return everywhereOnValues(declaration, {.expr = callNegate});
-}
-
 Result<Module> rebracketFiltered(FunctionRef<bool(Declaration)> selected, const Dependencies& dependencies,
                                  Module module) {
   Fixities fixities = TRY(Fixities::of(module, dependencies));
