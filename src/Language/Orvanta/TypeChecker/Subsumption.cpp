@@ -33,8 +33,7 @@ Result<> subsume(CheckState& state, Type offered, Type required, Elaboration* el
     elaboration->dictionaries = concat(elaboration->dictionaries, {dictionary});
     return subsume(state, constrained->body, required, elaboration);
   }
-  // Quantifiers further in draw unknowns, whose numbers show.
-  if (triviallyUnify(offered, required) && !offered.contains<ForAll>()) return {};
+  if (triviallyUnify(state.substitution, offered, required)) return {};
 
   if (auto function = asFunction(offered), wanted = asFunction(required); function && wanted) {
     TRY(subsume(state, wanted->first, function->first));

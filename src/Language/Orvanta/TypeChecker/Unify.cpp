@@ -37,7 +37,7 @@ class Unifier {
   Result<> unify(Type left, Type right) {
     left = substitution_.resolve(left);
     right = substitution_.resolve(right);
-    if (triviallyUnify(left, right) || isSameLeaf(left, right)) return {};
+    if (triviallyUnify(substitution_, left, right) || isSameLeaf(left, right)) return {};
     if (const auto* unknown = left.as<TUnknown>()) return solve(*unknown, right);
     if (const auto* unknown = right.as<TUnknown>()) return solve(*unknown, left);
     if (wasCompared(left, right)) return {};

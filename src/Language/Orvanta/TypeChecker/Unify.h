@@ -10,9 +10,10 @@ namespace orvanta {
 /// Makes two types equal by solving unknowns. Of two unknowns, the left one is solved to the right one.
 Result<> unifyTypes(CheckState& state, Type left, Type right);
 
-/// Whether the two are one node that is sure to unify with itself. A row with an annotated tail, for one, does not.
-inline bool triviallyUnify(Type left, Type right) {
-  return same(left, right) && !left.contains<TypeWildcard, KindedType>();
+/// Whether the two are one node that unifies with itself without further ado. A row with an annotated tail does not,
+/// and a quantifier draws a number that messages can show.
+inline bool triviallyUnify(Substitution& substitution, Type left, Type right) {
+  return same(left, right) && !substitution.apply(left).contains<TypeWildcard, ForAll, KindedType>();
 }
 
 /// Two rows lined up. All three lists are in the order of their labels.
