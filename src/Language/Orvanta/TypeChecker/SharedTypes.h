@@ -4,6 +4,7 @@
 // nodes. These walks take time in step with the nodes.
 
 #include <absl/container/flat_hash_map.h>
+#include <absl/container/flat_hash_set.h>
 
 #include "Language/Orvanta/Types.h"
 
@@ -31,6 +32,18 @@ class TypeMemo {
  private:
   size_t steps_ = 0;
   absl::flat_hash_map<uintptr_t, Type> results_;
+};
+
+/// The pairs of nodes that a long walk over two types has met.
+class PairMemo {
+ public:
+  bool isRepeat(Type left, Type right) {
+    return ++steps_ > kShortWalk && !met_.emplace(left.identity(), right.identity()).second;
+  }
+
+ private:
+  size_t steps_ = 0;
+  absl::flat_hash_set<std::pair<uintptr_t, uintptr_t>> met_;
 };
 
 namespace detail {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <absl/container/flat_hash_set.h>
-
 #include "Language/Orvanta/TypeChecker/SharedTypes.h"
 #include "Language/Orvanta/TypeChecker/Skolems.h"
 
@@ -35,12 +33,13 @@ class Unifier {
   explicit Unifier(CheckState& state) : state_(state), substitution_(state.substitution) {}
 
   Result<> unify(Type left, Type right) {
+    checkStack();
     left = substitution_.resolve(left);
     right = substitution_.resolve(right);
     if (triviallyUnify(substitution_, left, right) || isSameLeaf(left, right)) return {};
     if (const auto* unknown = left.as<TUnknown>()) return solve(*unknown, right);
     if (const auto* unknown = right.as<TUnknown>()) return solve(*unknown, left);
-    if (wasCompared(left, right)) return {};
+    if (compared_.isRepeat(left, right)) return {};
 
     Substitution::Mark entry = substitution_.mark();
     if (left.is<TypeApp>() && right.is<TypeApp>()) {
@@ -130,16 +129,9 @@ class Unifier {
     return occurs ? fail(InfiniteType{type}) : Result<>();
   }
 
-  // Two types that share their parts bring up the same pair again and again.
-  bool wasCompared(Type left, Type right) {
-    checkStack();
-    return ++steps_ > kShortWalk && !compared_.emplace(left.identity(), right.identity()).second;
-  }
-
   CheckState& state_;
   Substitution& substitution_;
-  size_t steps_ = 0;
-  absl::flat_hash_set<std::pair<uintptr_t, uintptr_t>> compared_;
+  PairMemo compared_;
 };
 
 }  // namespace
