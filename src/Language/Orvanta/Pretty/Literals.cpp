@@ -1,26 +1,9 @@
 #include "Language/Orvanta/Pretty/Literals.h"
 
-#include <algorithm>
-
+#include "Language/Orvanta/CST/Lexer/Characters.h"
 #include "Support/Quote.h"
-#include "Support/Unicode.h"
 
 namespace orvanta {
-namespace {
-
-bool startsKey(char32_t c) { return c == '_' || categoryOf(c) == Category::Ll; }
-
-bool continuesKey(char32_t c) {
-  Category category = categoryOf(c);
-  bool isLetterMarkOrNumber = category >= Category::Lu && category <= Category::No;
-  return isLetterMarkOrNumber || c == '_' || c == '\'';
-}
-
-bool isUnquotedKey(std::u32string_view key) {
-  return !key.empty() && startsKey(key.front()) && std::ranges::all_of(key, continuesKey);
-}
-
-}  // namespace
 
 std::string prettyPrintConstant(const BooleanLiteral& literal) { return literal.value ? "true" : "false"; }
 
@@ -34,8 +17,8 @@ std::string prettyPrintConstant(const CharLiteral& literal) { return quoteCharac
 std::string prettyPrintConstant(const StringLiteral& literal) { return prettyPrintString(literal.value); }
 
 std::string prettyPrintLabel(Label label) {
-  std::u32string key = label.runLabel.decodeStringItems();
-  return isUnquotedKey(key) ? encodeUtf8(key) : prettyPrintString(label.runLabel);
+  std::optional<std::string> key = label.runLabel.decodeString();
+  return key && cst::isUnquotedKey(*key) ? *key : prettyPrintString(label.runLabel);
 }
 
 }  // namespace orvanta
