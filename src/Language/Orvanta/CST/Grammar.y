@@ -22,17 +22,22 @@
 //   - the body of a lambda, `let`, `if`, `ado` or `case`, and the type after `::`, go on as far as they can;
 //   - in a `let`, a name followed by `=` or by a pattern begins a definition, not a pattern binding;
 //   - in a pattern, a `-` after an atom is the sign of a number, not an operator;
+//   - a `where` or a further guard belongs to the innermost right-hand side;
 //   - one constraint in parentheses is not a list of one.
 %expect 92
+
+// Bison counts errors in a variable that it never reads, which clang warns of.
+%initial-action { static_cast<void>(yynerrs_); }
 
 %code requires {
 #include "Language/Orvanta/CST/Parser.h"
 }
 
 %code {
-#define YYLLOC_DEFAULT(whole, parts, count)                                      \
-  do {                                                                           \
-    (whole) = (count) > 0 ? YYRHSLOC(parts, 1) : Extent{{}, YYRHSLOC(parts, 0).end}; \
+// A symbol extends over its parts; one without parts is empty, and lies after the symbol before it.
+#define YYLLOC_DEFAULT(whole, parts, count)                                            \
+  do {                                                                                 \
+    (whole) = (count) > 0 ? YYRHSLOC(parts, 1) : Extent{{}, YYRHSLOC(parts, 0).end};   \
     for (int part = 2; part <= (count); ++part) (whole).extend(YYRHSLOC(parts, part)); \
   } while (false)
 
@@ -44,18 +49,20 @@
   } while (false)
 
 // The value of a `Parsed`, whose error ends the run.
-#define OR_ABORT(...)             \
-  ({                              \
-    auto parsed = (__VA_ARGS__);  \
-    if (!parsed) {                \
+#define OR_ABORT(...)              \
+  ({                               \
+    auto parsed = (__VA_ARGS__);   \
+    if (!parsed) {                 \
       parser.fail(parsed.error()); \
-      YYABORT;                    \
-    }                             \
-    *parsed;                      \
+      YYABORT;                     \
+    }                              \
+    *parsed;                       \
   })
 
 namespace orvanta::cst {
 namespace {
+
+using enum ParserErrorType;
 
 int yylex(Automaton::value_type*, Extent* extent, Parser& parser) { return parser.nextTerminal(*extent); }
 
@@ -189,6 +196,7 @@ op:             operator     { $$ = {nameAt(@1)}; } ;
 symbol:         plainSymbol  { $$ = {nameAt(@1)}; } ;
 label:          labelToken   { $$ = OR_ABORT(toLabel(@1.firstToken)); } ;
 
+// Classes of terminals. Those called `any...` take a qualifier as well.
 lower:       LOWER | "as" | "hiding" | "kind" ;
 operator:    OPERATOR | "-" | "#" | ":" ;
 plainSymbol: SYMBOL | "(..)" ;
@@ -350,7 +358,7 @@ binderFields
 binderField
   : label             { $$ = {$1, std::nullopt, {@$, BinderVar{OR_ABORT(parser.checks(@$).toPun(@1.firstToken))}}}; }
   | label ":" binder  { $$ = {$1, @2.firstToken, $3}; }
-  | label "=" binder  { $$ = {$1, @2.firstToken, $3}; parser.checks(@$).record(@2, ParserErrorType::ErrRecordUpdateInCtr); }
+  | label "=" binder  { $$ = {$1, @2.firstToken, $3}; parser.checks(@$).record(@2, ErrRecordUpdateInCtr); }
   ;
 
 // ---------------------------------------------------------------------------------------------------------------------
@@ -477,7 +485,7 @@ recordUpdates
 
 recordLiteralField
   : recordField
-  | label "=" expr  { $$ = {$1, @2.firstToken, $3}; parser.checks(@$).record(@2, ParserErrorType::ErrRecordUpdateInCtr); }
+  | label "=" expr  { $$ = {$1, @2.firstToken, $3}; parser.checks(@$).record(@2, ErrRecordUpdateInCtr); }
   ;
 
 recordLiteralFields
