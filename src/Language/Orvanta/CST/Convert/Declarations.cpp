@@ -18,13 +18,16 @@ std::string lowerCased(Symbol name) {
 
 // What a type adds to the name of its instance; it may be nothing.
 std::string typeHeadName(const Type& type) {
+  // clang-format off
   return type.value.match<std::string>(
       [](const TypeVar& variable) { return runIdent(variable.name); },
       [](const TypeConstructor& constructor) { return constructor.name.name.runProperName.str(); },
       [](const TypeApp& app) { return typeHeadName(app.function); },
       [](const TypeParens& parens) { return typeHeadName(parens.type); },
-      [](const TypeKinded& kinded) { return typeHeadName(kinded.type); }, [](const TypeArr&) { return "Function"; },
-      [](const TypeArrName&) { return "Function"; }, [](const TypeTuple&) { return "Tuple"; },
+      [](const TypeKinded& kinded) { return typeHeadName(kinded.type); },
+      [](const TypeArr&) { return "Function"; },
+      [](const TypeArrName&) { return "Function"; },
+      [](const TypeTuple&) { return "Tuple"; },
       [](const TypeRecord&) { return "Record"; },
       [](const TypeString& string) {
         std::string name = string.value.decodeStringWithReplacement();
@@ -32,6 +35,7 @@ std::string typeHeadName(const Type& type) {
         return name;
       },
       [](const auto&) { return ""; });
+  // clang-format on
 }
 
 // Instances have no names in the source: `instance ToJson (Map k v)` is called `tojsonMap`.

@@ -69,8 +69,9 @@ surface::Expr Converter::convertExpr(const Expr& expr) {
 surface::Expr Converter::convertExprForm(const Expr& expr, SourceSpan span) {
   auto convert = [&](const Expr& part) { return convertExpr(part); };
   return expr.value.match<surface::Expr>(
-      [&](const ExprHole& hole) { return Hole{hole.name}; }, [&](const ExprSection&) { return AnonymousArgument{}; },
+      [&](const ExprHole& hole) { return Hole{hole.name}; },
       [&](const ExprIdent& variable) { return Var{span, variable.name}; },
+      [&](const ExprSection&) { return AnonymousArgument{}; },
       [&](const ExprConstructor& constructor) { return Constructor{span, constructor.name}; },
       [&](const ExprOpName& op) { return Op{span, op.name}; },
       [&](const ExprConstant& literal) { return Literal{span, convertConstant<surface::Expr>(literal.constant)}; },
