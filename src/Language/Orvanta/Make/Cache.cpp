@@ -1,15 +1,12 @@
 #include "Language/Orvanta/Make/Cache.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include "Language/Orvanta/Errors.h"
-#include "Language/Orvanta/Make/Json.h"
+#include "Support/Json.h"
 
 namespace orvanta {
 namespace {
-
-using nlohmann::json;
 
 template <class Map, class EncodeMember>
 std::string encodeObject(const Map& map, EncodeMember encodeMember) {
@@ -28,21 +25,22 @@ std::string encodeCacheInfo(const CacheInfo& info) {
   });
 }
 
-std::optional<CachedFile> decodeCachedFile(const json& pair) {
-  if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) return std::nullopt;
-  std::optional<Timestamp> modified = parseTimestamp(pair[0].get<std::string>());
-  std::optional<ContentHash> contentHash = parseContentHash(pair[1].get<std::string>());
+std::optional<CachedFile> decodeCachedFile(Json value) {
+  List<Json> pair = value.is<JsonArray>() ? value.get<JsonArray>().items : List<Json>();
+  if (pair.size() != 2 || !pair[0].is<JsonString>() || !pair[1].is<JsonString>()) return std::nullopt;
+  std::optional<Timestamp> modified = parseTimestamp(pair[0].get<JsonString>().text.view());
+  std::optional<ContentHash> contentHash = parseContentHash(pair[1].get<JsonString>().text.view());
   if (!modified || !contentHash) return std::nullopt;
   return CachedFile{*modified, *contentHash};
 }
 
-std::optional<CacheInfo> decodeCacheInfo(const json& object) {
-  if (!object.is_object()) return std::nullopt;
+std::optional<CacheInfo> decodeCacheInfo(Json object) {
+  if (!object.is<JsonObject>()) return std::nullopt;
   CacheInfo info;
-  for (const auto& [path, pair] : object.items()) {
+  for (const auto& [path, pair] : object.get<JsonObject>().members) {
     std::optional<CachedFile> file = decodeCachedFile(pair);
     if (!file) return std::nullopt;
-    info.emplace(path, *file);
+    info.emplace(path.str(), *file);
   }
   return info;
 }
@@ -73,13 +71,13 @@ std::string encodeCacheDb(const CacheDb& database) {
 }
 
 std::optional<CacheDb> decodeCacheDb(std::string_view text) {
-  std::optional<json> object = parseJson(text);
-  if (!object || !object->is_object()) return std::nullopt;
+  std::optional<Json> object = parseJson(text);
+  if (!object || !object->is<JsonObject>()) return std::nullopt;
   CacheDb database;
-  for (const auto& [name, files] : object->items()) {
+  for (const auto& [name, files] : object->get<JsonObject>().members) {
     std::optional<CacheInfo> info = decodeCacheInfo(files);
     if (!info) return std::nullopt;
-    database.emplace(moduleNameFromString(name), std::move(*info));
+    database.emplace(moduleNameFromString(name.view()), std::move(*info));
   }
   return database;
 }
