@@ -60,6 +60,17 @@ TEST(Texts, KindsThatNoSourceRaises) {
 
     Permission denied
 )"},
+      {NameIsUndefined{ident("x")}, R"(
+  Value x is undefined.
+)"},
+      {InvalidNewtype{proper("Age")}, R"(
+  Newtype Age is invalid.
+  Newtypes must define a single constructor with a single argument.
+)"},
+      {ImportHidingModule{kModule}, R"(
+  hiding imports cannot be used to hide modules.
+  An attempt was made to hide the import of A.B
+)"},
       {MisleadingEmptyTypeImport{kModule, proper("T")}, R"(
   Importing type T(..) from A.B is misleading as it has no exported data constructors.
 )"},
