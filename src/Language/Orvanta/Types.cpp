@@ -116,7 +116,8 @@ RowList rowToList(Type row) {
 
 RowList rowToSortedList(Type row) {
   RowList list = rowToList(row);
-  std::ranges::stable_sort(list.items, {}, &RowListItem::rowListLabel);
+  if (!std::ranges::is_sorted(list.items, {}, &RowListItem::rowListLabel))
+    std::ranges::stable_sort(list.items, {}, &RowListItem::rowListLabel);
   return list;
 }
 
@@ -130,6 +131,14 @@ Type rowFromList(const std::vector<RowListItem>& items, Type tail) {
 void forEachChild(Type type, FunctionRef<void(Type)> visit) { visitParts(type, ChildVisitor{visit}); }
 
 Type mapChildren(Type type, FunctionRef<Type(Type)> rewrite) {
+  // Most nodes are applications, and the general way copies each node that it looks at.
+  if (const auto* application = type.as<TypeApp>()) {
+    checkStack();
+    Type function = rewrite(application->function);
+    Type argument = rewrite(application->argument);
+    if (same(function, application->function) && same(argument, application->argument)) return type;
+    return TypeApp{application->ann, function, argument};
+  }
   updateParts(type, ChildUpdater{rewrite});
   return type;
 }

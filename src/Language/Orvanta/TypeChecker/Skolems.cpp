@@ -49,13 +49,15 @@ class AnnotationSkolemizer final : public Rewriter {
 class EscapeFinder final : public Visitor {
  public:
   void expr(Expr node) override {
+    checkStack();
     if (escape_) return;
     if (const auto* positioned = node.as<PositionedValue>()) {
       ScopedValue position(position_, &positioned->span);
       expr(positioned->expr);
     } else if (const auto* typed = node.as<TypedValue>()) {
       ScopesInForce::Scope scope(inForce_);
-      enterScopes(typed->type);
+      // Every use of a polymorphic name has quantifiers, and nothing below them.
+      if (typed->type.contains<Skolem>() || !stripPositions(typed->expr).is<Var>()) enterScopes(typed->type);
       visitEach<Skolem>(typed->type, [&](const Skolem& skolem) { examine(skolem, node); });
       expr(typed->expr);
     } else {
@@ -106,8 +108,8 @@ Type skolemize(CheckState& state, const ForAll& quantifier, const SourceAnn& ann
 
 Expr skolemizeTypesInValue(Type skolem, Expr value) { return *AnnotationSkolemizer(skolem).expr(value); }
 
-Result<> skolemEscapeCheck(Expr value) {
-  if (!value.get<TypedValue>().check) return {};
+Result<> skolemEscapeCheck(const TypedValue& value) {
+  if (!value.check) return {};
   EscapeFinder finder;
   finder.expr(value);
   return finder.outcome();

@@ -19,7 +19,7 @@ Type skolemize(CheckState& state, const ForAll& quantifier, const SourceAnn& ann
 /// Puts the `Skolem` in the place of its variable in the value's annotations, except below one that binds it anew.
 Expr skolemizeTypesInValue(Type skolem, Expr value);
 
-/// Fails for the first skolem that an annotation of the checked value, a `TypedValue`, mentions outside its scope.
-Result<> skolemEscapeCheck(Expr value);
+/// Fails for the first skolem that an annotation of the checked value mentions outside its scope.
+Result<> skolemEscapeCheck(const TypedValue& value);
 
 }  // namespace orvanta

@@ -43,7 +43,10 @@ Result<TypedBinding> generaliseBinding(CheckState& state, BindingGroupKind kind,
     if (List<int64_t> ambiguous = ambiguousUnknowns(state.environment, constraints, type); !ambiguous.empty())
       return fail(binding.ann.span, AmbiguousTypeVariables{general, ambiguous});
   }
-  TRY(skolemEscapeCheck(value.expr));
+  // A functional dependency may since have let a skolem into the value's own type.
+  TypedValue root = value.expr.get<TypedValue>();
+  root.type = state.substitution.apply(root.type);
+  TRY(skolemEscapeCheck(root));
   binding.expr = abstractDictionaries(value);
   return TypedBinding{binding, general};
 }
