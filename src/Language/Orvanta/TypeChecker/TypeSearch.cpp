@@ -77,7 +77,8 @@ class Search {
     std::ranges::sort(candidates, {}, &std::pair<Name, Type>::first);
     for (auto [name, type] : candidates) {
       bool matters = matches_.size() < kMatchesShown || type.template contains<TUnknown, Skolem>();
-      if (matters && tryCandidate(hole_, type)) matches_.push_back({{module, textOf(name)}, type});
+      if (matters && tryCandidate(hole_, type))
+        matches_.push_back({{module, textOf(name)}, state_.substitution.apply(type)});
     }
   }
 

@@ -13,7 +13,8 @@ struct HoleSurroundings {
   std::optional<List<UnsolvedConstraint>> unsolved;
 };
 
-/// The record accessors, values and constructors that fit a hole of the given type. The state ends as it began.
+/// The record accessors, values and constructors that fit a hole of the given type. The state ends as it began, so
+/// the types found can hold unknowns that its substitution has forgotten.
 TSAfter typeSearch(CheckState& state, const HoleSurroundings& surroundings, const TSBefore& scope, Type hole);
 
 }  // namespace orvanta

@@ -54,7 +54,7 @@ Result<TypedBinding> generaliseBinding(CheckState& state, BindingGroupKind kind,
 ErrorMessage completeHoleSearch(CheckState& state, const HoleSurroundings& surroundings, const ErrorMessage& message) {
   const auto* hole = message.body.as<HoleInferredType>();
   if (hole == nullptr || !hole->search) return message;
-  TSAfter found = typeSearch(state, surroundings, hole->search->get<TSBefore>(), state.substitution.apply(hole->type));
+  TSAfter found = typeSearch(state, surroundings, hole->search->get<TSBefore>(), hole->type);
   return {message.hints, HoleInferredType{hole->name, hole->type, hole->context, found}};
 }
 
@@ -63,8 +63,8 @@ Result<> replayWarnings(CheckState& state, const HoleSurroundings& surroundings,
   if (heldBack.empty()) return {};
   Warnings::Mark first = state.warnings.mark();
   for (const ErrorMessage& warning : heldBack) {
-    state.warnings.add(onTypesInErrorMessage(completeHoleSearch(state, surroundings, warning),
-                                             [&](Type type) { return state.substitution.apply(type); }));
+    ErrorMessage solved = onTypesInErrorMessage(warning, [&](Type type) { return state.substitution.apply(type); });
+    state.warnings.add(completeHoleSearch(state, surroundings, solved));
   }
   return state.warnings.escalateSince(first,
                                       [](const ErrorMessage& warning) { return warning.body.is<HoleInferredType>(); });

@@ -94,7 +94,8 @@ class Unifier {
 
     const auto* leftTail = rows.left.tail.as<TUnknown>();
     const auto* rightTail = rows.right.tail.as<TUnknown>();
-    bool sameTail = isSameLeaf(rows.left.tail, rows.right.tail);
+    bool sameTail =
+        rows.left.tail.is<TUnknown, REmpty, TypeVar, Skolem>() && isSameLeaf(rows.left.tail, rows.right.tail);
     if (sameTail && rows.left.items.empty() && rows.right.items.empty()) return {};
     if (leftTail != nullptr && rows.left.items.empty()) return solve(*leftTail, toRow(rows.right));
     if (rightTail != nullptr && rows.right.items.empty()) return solve(*rightTail, toRow(rows.left));
