@@ -1,7 +1,5 @@
 #include "Language/Orvanta/Environment.h"
 
-#include <algorithm>
-
 #include "Language/Orvanta/ModuleInterface.h"
 #include "Language/Orvanta/Prim.h"
 
@@ -17,12 +15,6 @@ const typename Table::mapped_type* findIn(const ModuleTables* tables, Table Modu
 }
 
 }  // namespace
-
-void ModuleTables::addInstance(const NamedDictionaryInScope& instance) {
-  auto place = [](const NamedDictionaryInScope& other) { return std::pair(chainKey(other), other.tcdIndex); };
-  std::vector<NamedDictionaryInScope>& instances = typeClassDictionaries[instance.tcdClassName];
-  instances.insert(std::ranges::upper_bound(instances, place(instance), {}, place), instance);
-}
 
 const ModuleTables* Environment::tablesOf(std::optional<ModuleName> module) const {
   if (!module) return nullptr;
@@ -52,8 +44,7 @@ const TypeClassData* Environment::findClass(const Qualified<ProperName>& name) c
   return findIn(tablesOf(name.module), &ModuleTables::typeClasses, name.name);
 }
 
-const std::vector<NamedDictionaryInScope>* Environment::findInstances(ModuleName module,
-                                                                      const Qualified<ProperName>& className) const {
+const InstanceTable* Environment::findInstances(ModuleName module, const Qualified<ProperName>& className) const {
   return findIn(tablesOf(module), &ModuleTables::typeClassDictionaries, className);
 }
 

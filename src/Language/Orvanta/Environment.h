@@ -6,7 +6,7 @@
 #include <absl/container/flat_hash_set.h>
 
 #include "Language/Orvanta/Entries.h"
-#include "Language/Orvanta/TypeClasses.h"
+#include "Language/Orvanta/InstanceTable.h"
 
 namespace orvanta {
 
@@ -16,12 +16,13 @@ struct ModuleTables {
   absl::flat_hash_map<ProperName, TypeEntry> types;
   absl::flat_hash_map<ProperName, ConstructorEntry> dataConstructors;
   absl::flat_hash_map<ProperName, SynonymEntry> typeSynonyms;
-  /// The module's instances by their class, in the order in which the solver tries them. `addInstance` keeps that.
-  absl::flat_hash_map<Qualified<ProperName>, std::vector<NamedDictionaryInScope>> typeClassDictionaries;
+  absl::flat_hash_map<Qualified<ProperName>, InstanceTable> typeClassDictionaries;  ///< by their class
   absl::flat_hash_map<ProperName, TypeClassData> typeClasses;
   absl::flat_hash_set<ProperName> kinds;
 
-  void addInstance(const NamedDictionaryInScope& instance);
+  void addInstance(const NamedDictionaryInScope& instance) {
+    typeClassDictionaries[instance.tcdClassName].add(instance);
+  }
 };
 
 struct ModuleInterface;
@@ -58,8 +59,7 @@ class Environment {
   const SynonymEntry* findSynonym(const Qualified<ProperName>& name) const;
   const TypeClassData* findClass(const Qualified<ProperName>& name) const;
   /// The instances of a class that `module` declares.
-  const std::vector<NamedDictionaryInScope>* findInstances(ModuleName module,
-                                                           const Qualified<ProperName>& className) const;
+  const InstanceTable* findInstances(ModuleName module, const Qualified<ProperName>& className) const;
   bool hasKind(const Qualified<ProperName>& name) const;
 
   /// The entries of a class and of a constructor that are known to exist.

@@ -19,7 +19,7 @@ class ExportedDeclarations {
  public:
   explicit ExportedDeclarations(const ModuleTables& tables) : tables_(tables) {
     for (const auto& [className, dictionaries] : tables.typeClassDictionaries) {
-      for (const NamedDictionaryInScope& dictionary : dictionaries)
+      for (const NamedDictionaryInScope& dictionary : dictionaries.all())
         instances_[dictionary.tcdValue.name].push_back(&dictionary);
     }
     for (auto& [name, namesakes] : instances_)

@@ -12,6 +12,12 @@ struct FunctionalDependency {
   DESCRIBE(FunctionalDependency, fdDeterminers, fdDetermined);
 };
 
+/// Whether the position is on the right of any of the dependencies.
+inline bool anyDetermines(List<FunctionalDependency> dependencies, int64_t position) {
+  return std::ranges::any_of(dependencies,
+                             [&](const auto& dependency) { return dependency.fdDetermined.contains(position); });
+}
+
 /// What is known of a class. It is built by `makeTypeClassData`.
 struct TypeClassData {
   List<TypeArgument> arguments;
@@ -61,7 +67,9 @@ struct TypeClassDictionaryInScope {
 
 using NamedDictionaryInScope = TypeClassDictionaryInScope<Qualified<Ident>>;
 
-/// What tells the chain of an instance from all others, and orders chains: the name of its first instance.
-inline List<Qualified<Ident>> chainKey(const NamedDictionaryInScope& instance) { return instance.tcdChain.take(1); }
+/// Instances have unique names, so the first name of a chain tells it from all others.
+inline bool inOneChain(const NamedDictionaryInScope& a, const NamedDictionaryInScope& b) {
+  return a.tcdChain.take(1) == b.tcdChain.take(1);
+}
 
 }  // namespace orvanta

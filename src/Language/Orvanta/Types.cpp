@@ -99,10 +99,15 @@ Type applyTypes(Type head, List<Type> arguments) {
   return head;
 }
 
-std::optional<ModuleName> homeModuleOfType(Type type) {
+Type headOfType(Type type) {
   type = stripKinds(type);
   while (const auto* application = type.as<TypeApp>()) type = stripKinds(application->function);
-  return type.is<TypeConstructor>() ? type.get<TypeConstructor>().name.module : std::nullopt;
+  return type;
+}
+
+std::optional<ModuleName> homeModuleOfType(Type type) {
+  const auto* constructor = headOfType(type).as<TypeConstructor>();
+  return constructor != nullptr ? constructor->name.module : std::nullopt;
 }
 
 RowList rowToList(Type row) {

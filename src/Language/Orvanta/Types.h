@@ -204,7 +204,9 @@ inline Type stripKinds(Type type) {
   return type;
 }
 
-/// The module of the constructor at the head of the type, if a constructor is there.
+/// What the type applies to its arguments, looking through kind annotations: `T` for `T a b`.
+Type headOfType(Type type);
+/// The module of that head, if it is a constructor.
 std::optional<ModuleName> homeModuleOfType(Type type);
 
 // Rows.

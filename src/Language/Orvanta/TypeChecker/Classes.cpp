@@ -79,14 +79,14 @@ Result<> checkInstanceOverlap(const Environment& environment, const TypeClassDat
                               const NamedDictionaryInScope& instance, List<ModuleName> homes) {
   List<Type> types = instance.tcdInstanceTypes;
   for (ModuleName home : homes) {
-    const auto* others = environment.findInstances(home, instance.tcdClassName);
+    const InstanceTable* others = environment.findInstances(home, instance.tcdClassName);
     if (others == nullptr) continue;
     std::vector<Qualified<Ident>> overlapping;
-    for (const NamedDictionaryInScope& other : *others) {
+    others->forEachPossible(typeClass, types, [&](const NamedDictionaryInScope& other) {
       auto separates = [&](int64_t i) { return headsNeverUnify(types[i], other.tcdInstanceTypes[i]); };
-      if (chainKey(other) != chainKey(instance) && !everyCoveringSetHas(typeClass, separates))
+      if (!inOneChain(other, instance) && !everyCoveringSetHas(typeClass, separates))
         overlapping.push_back(other.tcdValue);
-    }
+    });
     if (!overlapping.empty())
       return fail(
           OverlappingInstances{instance.tcdClassName, types, {std::ranges::min(overlapping), instance.tcdValue}});

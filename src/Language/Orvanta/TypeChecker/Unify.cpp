@@ -8,16 +8,6 @@
 namespace orvanta {
 namespace {
 
-bool isSameLeaf(Type left, Type right) {
-  if (left.index() != right.index()) return false;
-  return left.match([&](const TUnknown& unknown) { return unknown.number == right.get<TUnknown>().number; },
-                    [&](const TypeVar& variable) { return variable.name == right.get<TypeVar>().name; },
-                    [&](const TypeLevelString& text) { return text.string == right.get<TypeLevelString>().string; },
-                    [&](const TypeConstructor& named) { return named.name == right.get<TypeConstructor>().name; },
-                    [&](const Skolem& skolem) { return skolem.number == right.get<Skolem>().number; },
-                    [](const REmpty&) { return true; }, [](const auto&) { return false; });
-}
-
 bool isSameClass(Constraint left, Constraint right) {
   left.constraintArgs = right.constraintArgs = {};
   return left == right;
@@ -136,6 +126,16 @@ class Unifier {
 };
 
 }  // namespace
+
+bool isSameLeaf(Type left, Type right) {
+  if (left.index() != right.index()) return false;
+  return left.match([&](const TUnknown& unknown) { return unknown.number == right.get<TUnknown>().number; },
+                    [&](const TypeVar& variable) { return variable.name == right.get<TypeVar>().name; },
+                    [&](const TypeLevelString& text) { return text.string == right.get<TypeLevelString>().string; },
+                    [&](const TypeConstructor& named) { return named.name == right.get<TypeConstructor>().name; },
+                    [&](const Skolem& skolem) { return skolem.number == right.get<Skolem>().number; },
+                    [](const REmpty&) { return true; }, [](const auto&) { return false; });
+}
 
 Result<> unifyTypes(CheckState& state, Type left, Type right) {
   return rethrowWithHint(ErrorUnifyingTypes{left, right}, Unifier(state).unify(left, right));

@@ -7,6 +7,9 @@
 
 namespace orvanta {
 
+/// Whether both types are the same unknown, variable, string, constructor or skolem, or the empty row.
+bool isSameLeaf(Type left, Type right);
+
 /// Makes two types equal by solving unknowns. Of two unknowns, the left one is solved to the right one.
 Result<> unifyTypes(CheckState& state, Type left, Type right);
 

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "Language/Orvanta/Sugar/Deriving/Derivers.h"
+#include "Language/Orvanta/TypeChecker/Shapes.h"
 
 namespace orvanta::deriving {
 namespace {
@@ -46,7 +47,7 @@ const Comparison order{DataOrd, "compare"_sym, "compare1"_sym, orderingChain};
 
 Expr compareField(const Request& request, const Comparison& comparison, Expr left, Expr right, Type type) {
   checkStack();
-  if (std::optional<Type> row = recordRowOf(type)) {
+  if (std::optional<Type> row = asRecord(type)) {
     if (auto [fields, tail] = rowToSortedList(*row); tail.is<REmpty>()) {
       std::vector<Expr> results;
       for (const RowListItem& field : fields) {

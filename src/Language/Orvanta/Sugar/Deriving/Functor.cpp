@@ -1,5 +1,6 @@
 #include "Language/Orvanta/Prim.h"
 #include "Language/Orvanta/Sugar/Deriving/Derivers.h"
+#include "Language/Orvanta/TypeChecker/Shapes.h"
 
 namespace orvanta::deriving {
 namespace {
@@ -28,7 +29,7 @@ class Mapper {
  private:
   // The function that maps values of the type, unless they need none.
   std::optional<Expr> forType(Type type) const {
-    if (std::optional<Type> row = recordRowOf(type)) return forRecord(*row);
+    if (std::optional<Type> row = asRecord(type)) return forRecord(*row);
     return type.match<std::optional<Expr>>(
         [&](const TypeVar& variable) { return variable.name == parameter_ ? std::optional(function_) : std::nullopt; },
         [&](const ConstrainedType& constrained) { return forType(constrained.body); },

@@ -1,6 +1,5 @@
 #include "Language/Orvanta/Sugar/Deriving/Request.h"
 
-#include "Language/Orvanta/Prim.h"
 #include "Language/Orvanta/Sugar/BindingGroups.h"
 #include "Language/Orvanta/TypeChecker/Synonyms.h"
 
@@ -40,12 +39,6 @@ std::optional<Qualified<ProperName>> lastTypeConstructorName(List<Type> types) {
   Type type = types.back();
   while (type.is<TypeApp>() && type.get<TypeApp>().argument.is<TypeVar>()) type = type.get<TypeApp>().function;
   return type.is<TypeConstructor>() ? std::optional(type.get<TypeConstructor>().name) : std::nullopt;
-}
-
-std::optional<Type> recordRowOf(Type type) {
-  const auto* application = type.as<TypeApp>();
-  if (application == nullptr || application->function != tyRecord) return std::nullopt;
-  return application->argument;
 }
 
 Result<const DataDeclaration*> Request::findDataDeclaration() const {

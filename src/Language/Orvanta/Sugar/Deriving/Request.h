@@ -33,9 +33,6 @@ class ModuleContext {
 /// The constructor of the last of the types, if nothing but variables is applied to it.
 std::optional<Qualified<ProperName>> lastTypeConstructorName(List<Type> types);
 
-/// The row of a record type.
-std::optional<Type> recordRowOf(Type type);
-
 /// One `derive` declaration, for a type of the module itself.
 struct Request {
   Supply& supply;

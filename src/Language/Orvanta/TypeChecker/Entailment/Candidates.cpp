@@ -28,9 +28,9 @@ absl::InlinedVector<ModuleName, 4> modulesToSearch(const Constraint& constraint)
 class Search {
  public:
   Search(const TypeClassData& typeClass, const Constraint& constraint)
-      : dependencies_(typeClass.dependencies), constraint_(constraint) {}
+      : typeClass_(typeClass), constraint_(constraint) {}
 
-  // Says whether any of them decided.
+  // Says whether one of them has decided.
   bool tryGivens(std::initializer_list<Givens> scopes) {
     absl::InlinedVector<const NamedDictionaryInScope*, 4> givens;
     for (Givens scope : scopes) {
@@ -39,18 +39,32 @@ class Search {
         givens.insert(std::ranges::upper_bound(givens, given.tcdValue, {}, &NamedDictionaryInScope::tcdValue), &given);
       }
     }
-    return std::ranges::any_of(givens, [&](const auto* given) { return decides(*given); });
+    for (const NamedDictionaryInScope* given : givens) {
+      Matched outcome = match(given->tcdInstanceTypes);
+      if (outcome == Matched::Match) found_.push_back({asNamedInstance(*given), bindings_});
+      if (outcome != Matched::Apart) return true;
+    }
+    return false;
   }
 
   void tryBuiltIn(const EvidenceDictionaryInScope& dictionary) {
     if (match(dictionary.tcdInstanceTypes) == Matched::Match) found_.push_back({dictionary, bindings_});
   }
 
-  void tryInstances(const std::vector<NamedDictionaryInScope>& instances) {
-    const NamedDictionaryInScope* decider = nullptr;
-    for (const NamedDictionaryInScope& instance : instances) {
-      if (decider != nullptr && chainKey(*decider) == chainKey(instance)) continue;
-      decider = decides(instance) ? &instance : nullptr;
+  void tryInstances(const InstanceTable& instances) {
+    absl::InlinedVector<const NamedDictionaryInScope*, 4> notApart;
+    absl::InlinedVector<std::pair<const NamedDictionaryInScope*, TypeVarBindings>, 1> matches;
+    instances.forEachPossible(typeClass_, constraint_.constraintArgs, [&](const NamedDictionaryInScope& instance) {
+      Matched outcome = match(instance.tcdInstanceTypes);
+      if (outcome == Matched::Match) matches.emplace_back(&instance, bindings_);
+      if (outcome != Matched::Apart) notApart.push_back(&instance);
+    });
+    for (const auto& matched : matches) {
+      const NamedDictionaryInScope& instance = *matched.first;
+      auto comesFirst = [&](const NamedDictionaryInScope* other) {
+        return other->tcdIndex < instance.tcdIndex && inOneChain(*other, instance);
+      };
+      if (std::ranges::none_of(notApart, comesFirst)) found_.push_back({asNamedInstance(instance), matched.second});
     }
   }
 
@@ -64,12 +78,8 @@ class Search {
   }
 
  private:
-  Matched match(List<Type> head) { return matchInstance(dependencies_, constraint_.constraintArgs, head, bindings_); }
-
-  bool decides(const NamedDictionaryInScope& dictionary) {
-    Matched outcome = match(dictionary.tcdInstanceTypes);
-    if (outcome == Matched::Match) found_.push_back({asNamedInstance(dictionary), bindings_});
-    return outcome != Matched::Apart;
+  Matched match(List<Type> head) {
+    return matchInstance(typeClass_.dependencies, constraint_.constraintArgs, head, bindings_);
   }
 
   Failure overlap() {
@@ -79,7 +89,7 @@ class Search {
     return fail(OverlappingInstances{constraint_.constraintClass, constraint_.constraintArgs, names});
   }
 
-  List<FunctionalDependency> dependencies_;
+  const TypeClassData& typeClass_;
   const Constraint& constraint_;
   TypeVarBindings bindings_;
   absl::InlinedVector<Candidate, 1> found_;
@@ -97,7 +107,7 @@ Result<std::optional<Candidate>> chooseCandidate(const Environment& environment,
   }
   search.tryGivens(givens);
   for (ModuleName module : modulesToSearch(constraint)) {
-    if (const auto* instances = environment.findInstances(module, constraint.constraintClass))
+    if (const InstanceTable* instances = environment.findInstances(module, constraint.constraintClass))
       search.tryInstances(*instances);
   }
   return search.choose();

@@ -9,20 +9,12 @@ namespace {
 
 using enum Matched;
 
-Matched matchedIf(bool condition) { return condition ? Match : Apart; }
-
 // The worse of two outcomes. The second is not computed if the first is the worst.
 Matched both(Matched first, auto&& second) { return first == Apart ? Apart : std::max(first, second()); }
 
 template <class Alt>
 bool areBoth(Type a, Type b) {
   return a.is<Alt>() && b.is<Alt>();
-}
-
-bool isSameLeaf(Type a, Type b) {
-  if (areBoth<TypeConstructor>(a, b)) return a.get<TypeConstructor>().name == b.get<TypeConstructor>().name;
-  if (areBoth<Skolem>(a, b)) return a.get<Skolem>().number == b.get<Skolem>().number;
-  return a.is<TUnknown, TypeVar, TypeLevelString, REmpty>() && a == b;
 }
 
 Matched compareApplications(const TypeApp& a, const TypeApp& b, auto&& compare) {
@@ -83,7 +75,7 @@ Matched compareBoundTypes(Type a, Type b) {
   if (a.is<Skolem>() || b.is<Skolem>()) return isSameLeaf(a, b) ? Match : Unknown;
   if (areBoth<TypeApp>(a, b)) return compareApplications(a.get<TypeApp>(), b.get<TypeApp>(), compareBoundTypes);
   if (a.is<RCons>() || b.is<RCons>()) return compareRows(a, b, compareBoundTypes, compareRowRemainders);
-  return matchedIf(isSameLeaf(a, b));
+  return isSameLeaf(a, b) ? Match : Apart;
 }
 
 Matched checkBindings(const TypeVarBindings& bindings) {
@@ -126,10 +118,7 @@ Matched matchInstance(List<FunctionalDependency> dependencies, List<Type> argume
   for (int64_t position = 0; position < arity; ++position) {
     size_t boundBefore = bindings.size();
     Matched outcome = matchHeadType(arguments[position], head[position], bindings);
-    auto determines = [&](const FunctionalDependency& dependency) {
-      return dependency.fdDetermined.contains(position);
-    };
-    if (std::ranges::any_of(dependencies, determines))
+    if (anyDetermines(dependencies, position))
       bindings.resize(boundBefore);
     else if (outcome == Apart)
       return Apart;
