@@ -62,7 +62,7 @@ Result<Module> moduleToErl(const corefn::Module& module, const std::optional<Mod
   }
 
   std::ranges::copy(foreignDefinitions.link(), std::back_inserter(definitions));
-  if (generator.needsApplyHelper()) definitions.push_back(applyHelper());
+  std::ranges::copy(callHelpers(generator.helperCalls()), std::back_inserter(definitions));
 
   Atom name{module.cmName.dotted()};
   List<FunDef> info = moduleInfo(name);

@@ -117,16 +117,17 @@ class Translator {
 
   // Expressions.
 
+  // Earlier passes have removed every form that has no overload below.
+  template <class Surface>
+  static Expr convert(const Ann&, const Surface&) {
+    internalError(fmt::format("Unexpected value in exprToCoreFn mn: {}", structName<Surface>()));
+  }
+
   Expr translate(const Ann& ann, orvanta::Expr expr) {
     return expr.match<Expr>([&](const auto& node) { return convert(ann, node); });
   }
 
   Expr child(const Ann& parent, orvanta::Expr expr) { return translate(ssAnn(parent.span), expr); }
-
-  template <class Surface>
-  static Expr convert(const Ann&, const Surface&) {
-    internalError(fmt::format("Unexpected value in exprToCoreFn mn: {}", structName<Surface>()));
-  }
 
   Expr convert(const Ann& ann, const PositionedValue& value) {
     return translate(positioned(ann, value.span, value.comments), value.expr);

@@ -40,7 +40,7 @@ Expr Generator::appToErl(corefn::Expr application) {
     Referent callee = resolve(*variable);
     if (callee.arity == given.size()) return callExactly(callee.expr, exprsToErl(given));
     if (callee.kind == Referent::Kind::LocalOrForeign && callee.arity > 0)
-      return callCurried(callee.expr, exprsToErl(given));
+      return callValue(callee.expr, exprsToErl(given));
     function = referenceToErl(callee);
   } else {
     function = exprToErl(head);
@@ -56,23 +56,11 @@ Expr Generator::callTopLevel(Expr function, List<Expr> arguments) {
   return arguments.size() == arity ? result : callValue(result, arguments.drop(arity));
 }
 
-// Both branches are tail calls, and the first is the one that nearly all calls take.
 Expr Generator::callValue(Expr function, List<Expr> arguments) {
   const auto* lambda = function.as<Lam>();
   if (lambda != nullptr && lambda->parameters.size() == arguments.size()) return App{function, arguments};
-
-  return withValues(concat(List{function}, arguments), [&](List<Expr> values) {
-    Expr callee = values.front();
-    List<Expr> operands = values.drop(1);
-    Literal count = LInt{Integer(std::ssize(operands))};
-    return ifThenElse(remoteCall("erlang"_sym, "is_function"_sym, {callee, count}), App{callee, operands},
-                      callCurried(callee, operands));
-  });
-}
-
-Expr Generator::callCurried(Expr function, List<Expr> arguments) {
-  needsApplyHelper_ = true;
-  return App{applyHelper().name.node, {function, EList{arguments}}};
+  helperCalls_.insert(arguments.size());
+  return App{callHelper(arguments.size()), concat(List{function}, arguments)};
 }
 
 // The arguments that were given are evaluated anew at each call of the result.

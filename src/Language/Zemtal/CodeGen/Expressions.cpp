@@ -10,11 +10,6 @@ Lam merged(const Lam& outer) {
   return inner != nullptr ? Lam{concat(outer.parameters, inner->parameters), inner->body} : outer;
 }
 
-bool isCheapToRepeat(Expr expr) {
-  const auto* literal = expr.as<Literal>();
-  return literal != nullptr ? !literal->is<LString>() : expr.is<Var, FunName, ExtFun>();
-}
-
 }  // namespace
 
 FunDef Generator::topBindToErl(const corefn::Binding& binding) {
@@ -82,20 +77,13 @@ Lam Generator::functionToErl(corefn::Expr expr) {
 }
 
 // A local definition is computed at each reference, and never if there is none: foreign functions have effects, so
-// programs can tell. Each one is therefore a fun, and making those is all that the bindings do.
+// programs can tell. Each one is therefore a function. Unlike a fun in a variable, one of a `letrec` costs nothing to
+// make, and does not count among the 255 values that a fun can capture.
 Expr Generator::letToErl(const corefn::Let& let) {
   Locals::Scope scope(locals_);
-  auto bindings = let.binds.map([&](corefn::Bind bind) {
-    return bind.match<Either<Let, LetRec>>([&](const corefn::NonRec& single) { return bindLocal(single.binding); },
-                                           [&](const corefn::Rec& group) { return bindLocalGroup(group.bindings); });
-  });
+  List<List<FunDef>> groups = let.binds.map([&](corefn::Bind bind) { return bindLocals(bind); });
   auto underBindings = [&](Expr body) {
-    for (auto binding = bindings.rbegin(); binding != bindings.rend(); ++binding) {
-      binding->match([&](auto outer) {
-        outer.body = body;
-        body = outer;
-      });
-    }
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) body = LetRec{*group, body};
     return body;
   };
 
@@ -106,21 +94,20 @@ Expr Generator::letToErl(const corefn::Let& let) {
   return underBindings(body);
 }
 
-Let Generator::bindLocal(const corefn::Binding& binding) {
-  Var variable = freshVariable();
-  Lam function = merged(functionToErl(binding.value));
-  locals_.bind(binding.name, {Referent::Kind::LocalOrForeign, variable, function.parameters.size()});
-  return {{variable}, function};
-}
-
 // The renamer has seen to it that these names hide no other function.
-LetRec Generator::bindLocalGroup(List<corefn::Binding> bindings) {
-  for (const corefn::Binding& member : bindings) {
-    FunName name{{symbolOf(member.name)}, countLambdas(member.value)};
-    locals_.bind(member.name, {Referent::Kind::LocalOrForeign, name, name.arity});
+List<FunDef> Generator::bindLocals(corefn::Bind bind) {
+  auto declare = [&](Ident name, size_t arity) {
+    locals_.bind(name, {Referent::Kind::LocalOrForeign, FunName{{symbolOf(name)}, arity}, arity});
+  };
+  if (const auto* single = bind.as<corefn::NonRec>()) {
+    Lam function = merged(functionToErl(single->binding.value));
+    declare(single->binding.name, function.parameters.size());
+    return {define(symbolOf(single->binding.name), function)};
   }
-  return {bindings.map(
-      [&](const corefn::Binding& member) { return define(symbolOf(member.name), functionToErl(member.value)); })};
+  List<corefn::Binding> members = bind.get<corefn::Rec>().bindings;
+  for (const corefn::Binding& member : members) declare(member.name, countLambdas(member.value));
+  return members.map(
+      [&](const corefn::Binding& member) { return define(symbolOf(member.name), functionToErl(member.value)); });
 }
 
 Var Generator::freshVariable() {
@@ -144,18 +131,6 @@ Literal Generator::labelToErl(orvanta::OVString label) {
   auto [entry, isNew] = labels_.try_emplace(label);
   if (isNew) entry->second = Symbol(label.decodeStringWithReplacement());
   return atom(entry->second);
-}
-
-// Evaluates the expressions once, from left to right, for code that names their values more than once.
-Expr Generator::withValues(List<Expr> exprs, FunctionRef<Expr(List<Expr>)> use) {
-  std::vector<Var> variables;
-  std::vector<Expr> computed;
-  Expr body = use(exprs.map([&](Expr expr) -> Expr {
-    if (isCheapToRepeat(expr)) return expr;
-    computed.push_back(expr);
-    return variables.emplace_back(freshVariable());
-  }));
-  return computed.empty() ? body : Let{variables, Exprs{computed}, body};
 }
 
 }  // namespace zemtal::codegen

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "Language/Zemtal/CodeGen/TopLevel.h"
 #include "Support/ScopedMap.h"
 
@@ -15,8 +17,8 @@ class Generator {
 
   FunDef topBindToErl(const corefn::Binding& binding);
 
-  /// Whether any definition so far calls `applyHelper`.
-  bool needsApplyHelper() const { return needsApplyHelper_; }
+  /// The numbers of arguments with which the definitions so far use `callHelper`.
+  const std::set<size_t>& helperCalls() const { return helperCalls_; }
 
  private:
   using Locals = ScopedMap<Ident, Referent>;
@@ -29,13 +31,11 @@ class Generator {
   Expr updateToErl(const corefn::ObjectUpdate& update);
   Lam functionToErl(corefn::Expr expr);
   Expr letToErl(const corefn::Let& let);
-  Let bindLocal(const corefn::Binding& binding);
-  LetRec bindLocalGroup(List<corefn::Binding> bindings);
+  List<FunDef> bindLocals(corefn::Bind bind);
   Var freshVariable();
   List<Var> freshVariables(size_t count);
   Var bindVariable(Ident name);
   Literal labelToErl(orvanta::OVString label);
-  Expr withValues(List<Expr> exprs, FunctionRef<Expr(List<Expr>)> use);
 
   // Calls.cpp
   Referent resolve(const corefn::Var& variable);
@@ -43,7 +43,6 @@ class Generator {
   Expr appToErl(corefn::Expr application);
   Expr callTopLevel(Expr function, List<Expr> arguments);
   Expr callValue(Expr function, List<Expr> arguments);
-  Expr callCurried(Expr function, List<Expr> arguments);
   Lam awaitArguments(Expr function, List<Expr> given, size_t missing);
 
   // Matching.cpp
@@ -61,7 +60,7 @@ class Generator {
   size_t nextVariable_ = 0;
   std::vector<Symbol> variableNames_;
   absl::flat_hash_map<orvanta::OVString, Symbol> labels_;
-  bool needsApplyHelper_ = false;
+  std::set<size_t> helperCalls_;
 };
 
 // The literals that have no elements, which are alike in expressions and in patterns.

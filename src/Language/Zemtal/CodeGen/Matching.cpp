@@ -42,10 +42,11 @@ Ann<Alt> compilerGenerated(const Ann<Alt>& clause) { return {clause.node, {{atom
 }  // namespace
 
 Expr Generator::caseToErl(const corefn::Case& match) {
-  auto matchValues = [&](List<Expr> values) { return altsToErl(values, match.alternatives); };
   List<Expr> scrutinees = exprsToErl(match.scrutinees);
-  bool isOneCase = countLeadingClauses(match.alternatives) == match.alternatives.size();
-  return isOneCase ? matchValues(scrutinees) : withValues(scrutinees, matchValues);
+  if (countLeadingClauses(match.alternatives) == match.alternatives.size())
+    return altsToErl(scrutinees, match.alternatives);
+  List<Var> values = freshVariables(scrutinees.size());
+  return Let{values, Exprs{scrutinees}, altsToErl(valuesOf(values), match.alternatives)};
 }
 
 Expr Generator::altsToErl(List<Expr> scrutinees, List<corefn::CaseAlternative> alternatives) {

@@ -10,6 +10,7 @@ namespace {
 // Each arity needs a clause of its own. A function that lacks more arguments than this takes them one at a time.
 constexpr int kMostMissingArguments = 20;
 
+// For a call whose arguments do not match the arity of its function.
 constexpr std::string_view kApplyModule = R"(
 module 'apply' [] attributes []
 '$apply'/2 = fun (Function, Given) ->
@@ -38,6 +39,16 @@ FunDef readApplyHelper() {
   return parseModule(fmt::format(kApplyModule, clauses)).value().node.definitions.front();
 }
 
+FunDef defineCallHelper(size_t argumentCount, const FunName& apply) {
+  std::vector<Var> parameters{{"Function"_sym}};
+  for (size_t i = 1; i <= argumentCount; ++i) parameters.push_back({Symbol(fmt::format("A{}", i))});
+  Expr function = parameters.front();
+  List<Expr> arguments = valuesOf(parameters).drop(1);
+  Expr fits = remoteCall("erlang"_sym, "is_function"_sym, {function, Literal(LInt{Integer(std::ssize(arguments))})});
+  Expr call = ifThenElse(fits, App{function, arguments}, App{apply, {function, EList{arguments}}});
+  return {{callHelper(argumentCount)}, {Lam{parameters, call}}};
+}
+
 }  // namespace
 
 List<FunDef> moduleInfo(Atom module) {
@@ -48,9 +59,12 @@ List<FunDef> moduleInfo(Atom module) {
   return {askTheVm({}), askTheVm({Var{"_0"_sym}})};
 }
 
-const FunDef& applyHelper() {
-  static const FunDef helper = permanent(readApplyHelper);
-  return helper;
+std::vector<FunDef> callHelpers(const std::set<size_t>& argumentCounts) {
+  static const FunDef apply = permanent(readApplyHelper);
+  std::vector<FunDef> helpers;
+  for (size_t count : argumentCounts) helpers.push_back(defineCallHelper(count, apply.name.node));
+  if (!helpers.empty()) helpers.push_back(apply);
+  return helpers;
 }
 
 }  // namespace zemtal::codegen
