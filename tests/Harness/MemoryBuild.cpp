@@ -22,7 +22,7 @@ class MemoryActions final : public MakeActions {
 
   void reportProgress(ModuleName) override {}
 
-  Result<> generateCode(const corefn::Module& module) override {
+  Result<> generateCode(const corefn::Module& module, DeferredDocs) override {
     std::optional<SourceFile> foreign;
     if (auto file = files_.find(foreignPathOf(sources_.at(module.cmName))); file != files_.end())
       foreign = {Symbol(file->first), file->second};

@@ -14,6 +14,15 @@
 
 namespace orvanta {
 
+Result<Module> desugarDefinitions(Supply& supply, Module module) {
+  List<Declaration>& declarations = module.declarations;
+  declarations = TRY(parU(declarations, [&](Declaration next) { return desugarDo(supply, next); }));
+  declarations = declarations.map([&](Declaration next) { return desugarAdo(supply, next); });
+  declarations = declarations.map(desugarLetPattern);
+  module = TRY(desugarCasesModule(supply, module));
+  return desugarTypeDeclarationsModule(module);
+}
+
 // Each pass sees the whole module before the next begins: that decides which errors are reported, and the numbers of
 // generated names.
 Result<Module> desugar(Supply& supply, Warnings& warnings, const Dependencies& dependencies, Module module) {
@@ -22,11 +31,7 @@ Result<Module> desugar(Supply& supply, Warnings& warnings, const Dependencies& d
   // The names that these passes insert, such as `negate` and `bind`, are resolved like those that the user wrote.
   declarations = declarations.map(desugarSignedLiterals);
   declarations = TRY(traverse(declarations, [&](Declaration next) { return desugarObjectConstructors(supply, next); }));
-  declarations = TRY(parU(declarations, [&](Declaration next) { return desugarDo(supply, next); }));
-  declarations = declarations.map([&](Declaration next) { return desugarAdo(supply, next); });
-  declarations = declarations.map(desugarLetPattern);
-  module = TRY(desugarCasesModule(supply, module));
-  module = TRY(desugarTypeDeclarationsModule(module));
+  module = TRY(desugarDefinitions(supply, module));
 
   module = TRY(desugarImports(warnings, dependencies, module));
   module = TRY(rebracketFiltered([](Declaration) { return true; }, dependencies, module));

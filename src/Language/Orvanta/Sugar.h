@@ -12,4 +12,8 @@ namespace orvanta {
 /// ends it.
 Result<Module> desugar(Supply& supply, Warnings& warnings, const Dependencies& dependencies, Module module);
 
+/// The part of `desugar` that leaves each value one definition, without `do`, `ado` or pattern bindings, and annotated
+/// with its signature if it has one.
+Result<Module> desugarDefinitions(Supply& supply, Module module);
+
 }  // namespace orvanta

@@ -52,6 +52,7 @@ Result<Interfaces> make(MakeActions& actions, Warnings& warnings, std::span<cons
     }
   }
   TRY(actions.storeCacheDb(cacheDb));
+  TRY(actions.writePrimDocs());
   TRY(parU(failures, [](const auto& failure) -> Result<> { return Failure(failure.second); }));
   return interfaces;
 }

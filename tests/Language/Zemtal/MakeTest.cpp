@@ -70,7 +70,7 @@ TEST(Make, SeesToTheEndOfALongChainOfImports) {
 TEST(Make, EndsWithWhatAJobThrows) {
   struct Broken final : MakeActions {
     void reportProgress(ModuleName) override {}
-    Result<> generateCode(const corefn::Module& module) override {
+    Result<> generateCode(const corefn::Module& module, DeferredDocs) override {
       if (runModuleName(module.cmName) == "B") internalError("broken");
       return {};
     }

@@ -4,6 +4,8 @@
 #include <cerrno>
 
 #include "Language/CoreErlang/Pretty.h"
+#include "Language/Orvanta/Docs/Json.h"
+#include "Language/Orvanta/Docs/Prim.h"
 #include "Language/Orvanta/Make/Files.h"
 #include "Language/Zemtal/Make/InfoFile.h"
 #include "Language/Zemtal/Make/Translator.h"
@@ -28,7 +30,7 @@ class FileActions final : public MakeActions {
 
   void reportProgress(ModuleName module) override { print_("Compiling " + runModuleName(module) + '\n'); }
 
-  Result<> generateCode(const corefn::Module& module) override {
+  Result<> generateCode(const corefn::Module& module, DeferredDocs) override {
     std::optional<SourceFile> foreign = TRY(readForeignFile(module.cmName));
     core_erlang::Module translated =
         TRY(translator_.translate(module, foreign, [&](ModuleName import) { return readModInfo(import); }));
@@ -36,6 +38,13 @@ class FileActions final : public MakeActions {
                         [&] { writeFile(outputPath(module.cmName, ".core"), core_erlang::pretty(translated)); }));
     return guardFileAction("write module information ",
                            [&] { writeFile(outputPath(module.cmName, ".info"), renderModInfo(translated.exports)); });
+  }
+
+  Result<> writePrimDocs() override {
+    if (!options_.optTargets.contains(OutputKind::Docs)) return {};
+    for (const docs::Module& module : docs::primModules())
+      TRY(writeJSONFile(targetPath(OutputKind::Docs, module.name), renderJson(toJSON(module))));
+    return {};
   }
 
   Result<InputStamps> inputFileStamps(ModuleName module) override {
@@ -53,8 +62,7 @@ class FileActions final : public MakeActions {
   Result<std::optional<Timestamp>> outputFileStamp(ModuleName module) override {
     std::optional<Timestamp> oldest = TRY(getTimestampMaybe(inModuleDirectory(module, "externs.json")));
     for (OutputKind target : options_.optTargets) {
-      std::optional<Timestamp> stamp =
-          TRY(getTimestampMaybe(inModuleDirectory(module, targetFileName(target, module))));
+      std::optional<Timestamp> stamp = TRY(getTimestampMaybe(targetPath(target, module)));
       oldest = std::min(oldest, stamp);  // an absent time is the least of all
     }
     return oldest;
@@ -93,6 +101,10 @@ class FileActions final : public MakeActions {
 
   std::string inModuleDirectory(ModuleName module, std::string_view name) const {
     return joinPath(files_.outputDirectory, joinPath(runModuleName(module), name));
+  }
+
+  std::string targetPath(OutputKind target, ModuleName module) const {
+    return inModuleDirectory(module, targetFileName(target, module));
   }
 
   Options options_;
