@@ -2,15 +2,30 @@
 
 JOBS ?= $(shell nproc)
 PACKAGES ?= yes
+PROGRAM = $(CURDIR)/build/zemtal
 SOURCES = $(shell find $(wildcard src tests bench fuzz) -name '*.h' -o -name '*.cpp')
 
 # $(call build,PRESET,DIRECTORY,TARGET)
 build = (test -f $(2)/build.ninja || cmake --preset $(1)) && cmake --build $(2) -j $(JOBS) --target $(3)
 
-.PHONY: all test sanitize format check-format tidy clean help packages-build packages-clang
+.PHONY: all demo install uninstall test sanitize format check-format tidy clean help packages-build packages-clang
 
 all: packages-build ## Build the optimised compiler, build/zemtal
 	$(call build,release,build,zemtal)
+
+# Left to itself, ccache would write to the home directory.
+demo: export CCACHE_DIR ?= $(CURDIR)/build/ccache
+demo: all ## Take a new project in build/demo through init, build and run
+	rm -rf build/demo && mkdir build/demo
+	cd build/demo && ../zemtal init
+	cd build/demo && ../zemtal build
+	cd build/demo && ../zemtal run
+
+install: all ## Install the program and the library; DESTDIR is honoured
+	@scripts/installation add '$(DESTDIR)' '$(PROGRAM)'
+
+uninstall: ## Remove what was installed
+	@scripts/installation remove '$(DESTDIR)'
 
 test: packages-build ## Build and run every test
 	$(call build,release,build,all)
