@@ -78,10 +78,10 @@ Modules modulesNeededBy(const Modules& project, const Interfaces& built) {
 
 }  // namespace
 
-int buildProject() {
+int buildProject(const std::string& installedLibrary) {
   std::string root = currentDirectory();
-  bool libraryIsInstalled = isDirectory(zemtallib);
-  std::vector<std::string> sources = findSourceFiles(libraryIsInstalled ? zemtallib : root + "/.deps/zemtal/lib");
+  bool libraryIsInstalled = isDirectory(installedLibrary);
+  std::vector<std::string> sources = findSourceFiles(libraryIsInstalled ? installedLibrary : root + "/.deps/zemtal/lib");
   for (std::string& source : findSourceFiles(root + "/src")) sources.push_back(std::move(source));
 
   std::string ebin = root + "/ebin";

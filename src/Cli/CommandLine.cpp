@@ -80,18 +80,17 @@ class Parse {
     return std::nullopt;
   }
 
-  /// Null if no command was given.
-  auto command() const -> int (*)() {
-    if (app_.got_subcommand("build")) return libraries_->count() > 0 ? buildLibraries : buildProject;
-    if (app_.got_subcommand("init")) return initProject;
-    return app_.got_subcommand("run") ? runProject : nullptr;
+  int runCommand(const std::string& installedLibrary) const {
+    if (app_.got_subcommand("build")) return libraries_->empty() ? buildProject(installedLibrary) : buildLibraries();
+    if (app_.got_subcommand("init")) return initProject(installedLibrary);
+    return app_.got_subcommand("run") ? runProject() : reject("Missing: COMMAND");
   }
 
   std::vector<std::string> acceptedNext() const {
     std::vector<std::string> names;
-    if (command() == buildProject) names = {"-l", "--libraries"};
+    if (app_.got_subcommand("build") && libraries_->empty()) names = {"-l", "--libraries"};
     names.insert(names.end(), {"--version", "-h", "--help"});
-    if (command() != nullptr) return names;
+    if (!app_.get_subcommands().empty()) return names;
     for (const CLI::App* command : app_.get_subcommands({})) names.push_back(command->get_name());
     return names;
   }
@@ -154,14 +153,14 @@ int rejectFirstUnexpected(const std::string& programName, Words words) {
 
 }  // namespace
 
-int runCommandLine(const std::string& programName, const std::vector<std::string>& arguments) {
+int runCommandLine(const std::string& programName, const std::vector<std::string>& arguments, const std::string& installedLibrary) {
   Parse parse(programName, arguments);
   if (std::optional<std::string> text = arguments.empty() ? parse.helpPage() : parse.information()) {
     printOutput(*text);
     return EXIT_SUCCESS;
   }
   if (!parse.accepted()) return rejectFirstUnexpected(programName, arguments);
-  return parse.command() != nullptr ? parse.command()() : parse.reject("Missing: COMMAND");
+  return parse.runCommand(installedLibrary);
 }
 
 }  // namespace zemtal

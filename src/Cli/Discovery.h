@@ -8,9 +8,6 @@
 
 namespace zemtal {
 
-/// Where an installed library has its sources.
-inline const std::string zemtallib = "/usr/local/lib/zemtal/lib";
-
 /// The paths of the `.zt` files below a directory, depth first. Links are followed, but no directory is walked twice.
 std::vector<std::string> findSourceFiles(const std::string& directory);
 

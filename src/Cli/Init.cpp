@@ -4,7 +4,6 @@
 
 #include "Cli/Commands.h"
 #include "Cli/Console.h"
-#include "Cli/Discovery.h"
 #include "Cli/External.h"
 #include "Language/Orvanta/Make/FileSystem.h"
 
@@ -36,12 +35,12 @@ void writeMakefile() {
 
 }  // namespace
 
-int initProject() {
+int initProject(const std::string& installedLibrary) {
   std::string root = currentDirectory();
   for (const char* name : {"/ebin", "/src", "/test", "/.deps"}) createDirectory(root + name);
   writeFile("src/Main.zt", kFirstModule);
   writeMakefile();
-  if (!isDirectory(zemtallib)) runExternal("git", {"clone", ZEMTAL_LIBRARY_REPOSITORY, ".deps/zemtal"});
+  if (!isDirectory(installedLibrary)) runExternal("git", {"clone", ZEMTAL_LIBRARY_REPOSITORY, ".deps/zemtal"});
   printOutput("\"zemtal init finish!\"\n");
   return EXIT_SUCCESS;
 }

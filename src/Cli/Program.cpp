@@ -1,7 +1,8 @@
+#include "Cli/Program.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 #include <fmt/core.h>
@@ -11,6 +12,7 @@
 #include "Support/Arena.h"
 #include "Support/NativeStack.h"
 
+namespace zemtal {
 namespace {
 
 // There is nobody left to tell if this write fails.
@@ -21,8 +23,8 @@ void reportFailure(const std::string& programName, std::string_view failure) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  zemtal::prepareConsole();
+int runProgram(int argc, char** argv, const std::string& installedLibrary) {
+  prepareConsole();
   std::string invokedAs = argc > 0 ? argv[0] : "zemtal";
   std::string programName = invokedAs.substr(invokedAs.rfind('/') + 1);
   std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
@@ -32,7 +34,7 @@ int main(int argc, char** argv) {
     support::runOnLargeStack([&] {
       support::Arena arena;
       support::ArenaScope scope(arena);
-      status = zemtal::runCommandLine(programName, arguments);
+      status = runCommandLine(programName, arguments, installedLibrary);
     });
   } catch (const support::InternalError& error) {
     const std::source_location& site = error.location();
@@ -44,3 +46,5 @@ int main(int argc, char** argv) {
   }
   return status;
 }
+
+}  // namespace zemtal

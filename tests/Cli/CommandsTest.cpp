@@ -1,10 +1,10 @@
-// The program as its users run it, with the real `erlc`, `erl` and `git`.
+// The program as its users run it, with the real `erlc`, `erl`, `git` and `make`.
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
-#include "Cli/Discovery.h"
+#include "Cli/Program.h"
 #include "Harness/TemporaryDirectory.h"
 #include "Language/Orvanta/Make/Cache.h"
 
@@ -33,7 +33,8 @@ class Commands : public ::testing::Test {
   Commands() { createDirectory(root); }
 
   Outcome shell(const std::string& script) {
-    scratch_.write("script", fmt::format("cd '{}' && zemtal() {{ '{}' \"$@\"; }}\n{}", root, ZEMTAL_PROGRAM, script));
+    scratch_.write("script", fmt::format("export DESTDIR='{}'; cd '{}' && zemtal() {{ '{}' \"$@\"; }}\n{}", destdir, root,
+                                         program, script));
     int status = std::system(fmt::format("cd '{}' && bash script >out 2>err", scratch_.path()).c_str());
     return {WEXITSTATUS(status), readFile(scratch_ / "out"), readFile(scratch_ / "err")};
   }
@@ -49,13 +50,29 @@ class Commands : public ::testing::Test {
 
  protected:
   const std::string root = scratch_ / "my [p]roject*";
+  const std::string destdir = scratch_ / "staged root";
+  std::string program = ZEMTAL_PROGRAM;
 };
 
-// These need the library to come from `.deps`.
+// The library comes from `.deps`. If this machine has one installed, only the staged program can overlook it.
 class Project : public Commands {
  protected:
-  void SetUp() override {
-    if (isDirectory(zemtallib)) GTEST_SKIP() << "a library is installed";
+  Project() {
+    if (isDirectory(zemtallib)) program = ZEMTAL_STAGED_PROGRAM;
+  }
+};
+
+class Example : public Project, public ::testing::WithParamInterface<std::string> {};
+
+// The staged program, installed below `destdir`.
+class Installation : public Commands {
+ protected:
+  Installation() { program = destdir + "/usr/local/bin/zemtal"; }
+
+  // The program is built already, and the `make` that runs these tests has nothing to say to this one.
+  Outcome make(const std::string& target) {
+    return shell("MAKEFLAGS= make -s -C '" ZEMTAL_SOURCE_DIR "' --old-file=all PROGRAM='" ZEMTAL_STAGED_PROGRAM "' " +
+                 target);
   }
 };
 
@@ -160,6 +177,36 @@ TEST_F(Project, EmptiesEbinWithoutFollowingLinks) {
   EXPECT_THAT(ebin(), ElementsAre());
   EXPECT_EQ(shell("rmdir ebin; ln -s outside ebin; zemtal build"), noInput);
   EXPECT_THAT(listDirectory(root + "/outside"), ElementsAre("precious"));
+}
+
+TEST_P(Example, BuildsWithoutAWarningAndPrintsWhatItPromises) {
+  Outcome outcome = shell("cp -RL '" ZEMTAL_SOURCE_DIR "/examples/" + GetParam() +
+                          "/.' . && zemtal build >/dev/null && zemtal run");
+  EXPECT_EQ(outcome, (Outcome{0, readFile(root + "/output.txt"), ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Example, ::testing::ValuesIn(listDirectory(ZEMTAL_SOURCE_DIR "/examples")),
+                         [](const auto& example) { return example.param; });
+
+TEST_F(Installation, ServesEveryProjectUntilItIsRemoved) {
+  shell(R"(mkdir -p "$DESTDIR/usr/local/lib/zemtal/lib" && echo stale > "$_/Older.zt")");
+  Outcome install = make("install");
+  ASSERT_EQ(install.status, 0) << install;
+  EXPECT_EQ(install.err, "");
+
+  EXPECT_EQ(shell("zemtal init"), (Outcome{0, "\"zemtal init finish!\"\n", ""}));
+  EXPECT_THAT(listDirectory(root + "/.deps"), ElementsAre());
+  write(".deps/zemtal/lib/Passed/Over.zt", "not a module");
+  writeModule("src/Main.zt", "Main", "import Prelude\nmain :: String\nmain = print (show (Just (6 * 7)))\n");
+  EXPECT_EQ(shell("zemtal build >/dev/null"), Outcome{});
+  EXPECT_THAT(ebin(), ElementsAre("Main.beam", "cache-db.json"));
+
+  // Without DESTDIR, this is the directory that `erl` searches by itself.
+  EXPECT_EQ(shell(R"sh(ERL_LIBS=$DESTDIR$(erl -noshell -eval 'io:put_chars(code:lib_dir()), halt().') zemtal run)sh"),
+            (Outcome{0, "(Just 42)\n", ""}));
+
+  EXPECT_EQ(make("uninstall"), Outcome{});
+  EXPECT_EQ(shell(R"(find "$DESTDIR" -mindepth 1 ! -type d -o -name zemtal)"), Outcome{});
 }
 
 TEST_F(Commands, BuildALibraryOverWhatAnEarlierBuildLeft) {
