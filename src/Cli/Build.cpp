@@ -81,7 +81,8 @@ Modules modulesNeededBy(const Modules& project, const Interfaces& built) {
 int buildProject(const std::string& installedLibrary) {
   std::string root = currentDirectory();
   bool libraryIsInstalled = isDirectory(installedLibrary);
-  std::vector<std::string> sources = findSourceFiles(libraryIsInstalled ? installedLibrary : root + "/.deps/zemtal/lib");
+  std::vector<std::string> sources =
+      findSourceFiles(libraryIsInstalled ? installedLibrary : root + "/.deps/zemtal/lib");
   for (std::string& source : findSourceFiles(root + "/src")) sources.push_back(std::move(source));
 
   std::string ebin = root + "/ebin";

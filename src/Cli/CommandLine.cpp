@@ -153,7 +153,8 @@ int rejectFirstUnexpected(const std::string& programName, Words words) {
 
 }  // namespace
 
-int runCommandLine(const std::string& programName, const std::vector<std::string>& arguments, const std::string& installedLibrary) {
+int runCommandLine(const std::string& programName, const std::vector<std::string>& arguments,
+                   const std::string& installedLibrary) {
   Parse parse(programName, arguments);
   if (std::optional<std::string> text = arguments.empty() ? parse.helpPage() : parse.information()) {
     printOutput(*text);

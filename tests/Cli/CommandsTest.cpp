@@ -33,8 +33,8 @@ class Commands : public ::testing::Test {
   Commands() { createDirectory(root); }
 
   Outcome shell(const std::string& script) {
-    scratch_.write("script", fmt::format("export DESTDIR='{}'; cd '{}' && zemtal() {{ '{}' \"$@\"; }}\n{}", destdir, root,
-                                         program, script));
+    scratch_.write("script", fmt::format("export DESTDIR='{}'; cd '{}' && zemtal() {{ '{}' \"$@\"; }}\n{}", destdir,
+                                         root, program, script));
     int status = std::system(fmt::format("cd '{}' && bash script >out 2>err", scratch_.path()).c_str());
     return {WEXITSTATUS(status), readFile(scratch_ / "out"), readFile(scratch_ / "err")};
   }
@@ -180,8 +180,8 @@ TEST_F(Project, EmptiesEbinWithoutFollowingLinks) {
 }
 
 TEST_P(Example, BuildsWithoutAWarningAndPrintsWhatItPromises) {
-  Outcome outcome = shell("cp -RL '" ZEMTAL_SOURCE_DIR "/examples/" + GetParam() +
-                          "/.' . && zemtal build >/dev/null && zemtal run");
+  Outcome outcome =
+      shell("cp -RL '" ZEMTAL_SOURCE_DIR "/examples/" + GetParam() + "/.' . && zemtal build >/dev/null && zemtal run");
   EXPECT_EQ(outcome, (Outcome{0, readFile(root + "/output.txt"), ""}));
 }
 
