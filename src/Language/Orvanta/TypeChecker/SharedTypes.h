@@ -34,11 +34,15 @@ class TypeMemo {
   absl::flat_hash_map<uintptr_t, Type> results_;
 };
 
-/// The pairs of nodes that a long walk over two types has met.
+/// Comparing quantifiers draws numbers that messages show, so a pair that comes again is compared again. Only a
+/// comparison that has run away takes this many steps.
+inline constexpr size_t kRunawayComparison = 10'000;
+
+/// The pairs of nodes that a runaway comparison of two types has met.
 class PairMemo {
  public:
   bool isRepeat(Type left, Type right) {
-    return ++steps_ > kShortWalk && !met_.emplace(left.identity(), right.identity()).second;
+    return ++steps_ > kRunawayComparison && !met_.emplace(left.identity(), right.identity()).second;
   }
 
  private:
