@@ -5,6 +5,7 @@
 #include "Language/Orvanta/TypeChecker/Cases.h"
 #include "Language/Orvanta/TypeChecker/Entailment.h"
 #include "Language/Orvanta/TypeChecker/Infer.h"
+#include "Language/Orvanta/TypeChecker/Patterns.h"
 #include "Language/Orvanta/TypeChecker/Records.h"
 #include "Language/Orvanta/TypeChecker/References.h"
 #include "Language/Orvanta/TypeChecker/Shapes.h"
@@ -97,7 +98,7 @@ Result<TypedValue> checkLambda(CheckState& state, Expr expr, Type expected) {
   TRY(unifyTypes(state, function->head, tyFunction));
   LocalNames::Scope scope(state.names);
   state.names.makeBindingGroupVisible();
-  state.names.define(parameter.get<VarBinder>().name, function->first);
+  state.names.define(parameterName(expr.get<Abs>()), function->first);
   return TypedValue{true, Abs{parameter, TRY(check(state, body, function->second))}, expected};
 }
 

@@ -4,6 +4,7 @@
 #include "Language/Orvanta/TypeChecker/Bindings.h"
 #include "Language/Orvanta/TypeChecker/Cases.h"
 #include "Language/Orvanta/TypeChecker/Check.h"
+#include "Language/Orvanta/TypeChecker/Patterns.h"
 #include "Language/Orvanta/TypeChecker/Records.h"
 #include "Language/Orvanta/TypeChecker/References.h"
 #include "Language/Orvanta/TypeChecker/Shapes.h"
@@ -47,7 +48,7 @@ Result<TypedValue> inferLambda(CheckState& state, const Abs& function) {
   Type parameter = state.substitution.fresh();
   LocalNames::Scope scope(state.names);
   state.names.makeBindingGroupVisible();
-  state.names.define(function.parameter.get<VarBinder>().name, parameter);
+  state.names.define(parameterName(function), parameter);
   TypedValue body = instantiateAnnotated(state, TRY(inferWithoutHint(state, function.body)));
   return TypedValue{true, Abs{function.parameter, body.expr}, functionType(parameter, body.type)};
 }

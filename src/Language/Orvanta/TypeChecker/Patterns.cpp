@@ -1,5 +1,7 @@
 #include "Language/Orvanta/TypeChecker/Patterns.h"
 
+#include <string>
+
 #include <absl/container/flat_hash_set.h>
 
 #include "Language/Orvanta/TypeChecker/Annotations.h"
@@ -34,7 +36,9 @@ class BinderInference {
           return atPosition(state_, positioned.span, [&] { return infer(positioned.binder, expected); });
         },
         [&](const TypedBinder& typed) { return inferAnnotated(typed, expected); },
-        [](const auto&) -> Result<> { internalError("A binder should have been desugared before inferBinder"); });
+        []<class Sugar>(const Sugar&) -> Result<> {
+          internalError(std::string(structName<Sugar>()) + " should have been desugared before inferBinder");
+        });
   }
 
   // Only now, so that a wildcard's warning does not list the names of its own pattern.
@@ -118,6 +122,12 @@ Result<> bindPatterns(CheckState& state, List<Binder> binders, List<Type> types)
   for (size_t i = 0; i < std::min(binders.size(), types.size()); ++i) TRY(inference.infer(binders[i], types[i]));
   inference.bindNames();
   return {};
+}
+
+Ident parameterName(const Abs& function) {
+  const auto* variable = function.parameter.as<VarBinder>();
+  if (variable == nullptr) internalError("Binder was not desugared");
+  return variable->name;
 }
 
 bool binderNeedsInstantiation(Binder binder) {
