@@ -4,7 +4,7 @@
 
 #include "Language/Orvanta/Errors/Suggestions.h"
 #include "Support/Join.h"
-#include "Support/Unicode.h"
+#include "Support/Json.h"
 
 namespace orvanta {
 namespace {
@@ -13,22 +13,8 @@ using Member = std::pair<std::string_view, std::string>;
 
 constexpr const char* kNull = "null";
 
-// The format has short escapes for these five alone, where the JSON library also writes `\b` and `\f`.
-std::string escaped(char32_t c) {
-  switch (c) {
-    case '"': return "\\\"";
-    case '\\': return "\\\\";
-    case '\n': return "\\n";
-    case '\r': return "\\r";
-    case '\t': return "\\t";
-    default: return c < ' ' ? fmt::format("\\u{:04x}", static_cast<int>(c)) : encodeUtf8({&c, 1});
-  }
-}
-
-std::string jsonString(std::string_view text) { return '"' + join(decodeUtf8(text), "", escaped) + '"'; }
-
 std::string object(std::initializer_list<Member> members) {
-  return '{' + join(members, ",", [](const Member& member) { return jsonString(member.first) + ':' + member.second; }) +
+  return '{' + join(members, ",", [](const Member& member) { return quoteJson(member.first) + ':' + member.second; }) +
          '}';
 }
 
@@ -49,7 +35,7 @@ std::string wholeSpan(SourceSpan span) {
     return fmt::format("[{},{}]", position.sourcePosLine, position.sourcePosColumn);
   };
   return object(
-      {{"start", point(span.spanStart)}, {"name", jsonString(span.spanName.view())}, {"end", point(span.spanEnd)}});
+      {{"start", point(span.spanStart)}, {"name", quoteJson(span.spanName.view())}, {"end", point(span.spanEnd)}});
 }
 
 // A signature is inserted in front of its declaration; all else takes the place of its span.
@@ -60,7 +46,7 @@ std::string replaceRange(ErrorMessageBody body, SourceSpan span) {
 std::string suggestion(ErrorMessageBody body, List<SourceSpan> spans) {
   std::optional<std::string> text = errorSuggestion(body);
   if (!text) return kNull;
-  return object({{"replacement", jsonString(text->empty() ? "" : *text + '\n')},
+  return object({{"replacement", quoteJson(text->empty() ? "" : *text + '\n')},
                  {"replaceRange", spans.empty() ? kNull : replaceRange(body, spans[0])}});
 }
 
@@ -71,11 +57,11 @@ std::string toJSONError(bool fullHints, Level level, const ErrorMessage& message
   List<SourceSpan> spans = errorSpan(message).value_or(List<SourceSpan>());
   std::optional<ModuleName> module = errorModule(message);
   return object({{"position", spans.empty() ? kNull : range(spans[0].spanStart, spans[0].spanEnd)},
-                 {"message", jsonString(prettyPrintSingleError(options, stripModuleAndSpan(message)))},
-                 {"errorCode", jsonString(errorCode(message))},
-                 {"errorLink", jsonString(errorDocUri(message))},
-                 {"filename", spans.empty() ? kNull : jsonString(spans[0].spanName.view())},
-                 {"moduleName", module ? jsonString(module->dotted().view()) : kNull},
+                 {"message", quoteJson(prettyPrintSingleError(options, stripModuleAndSpan(message)))},
+                 {"errorCode", quoteJson(errorCode(message))},
+                 {"errorLink", quoteJson(errorDocUri(message))},
+                 {"filename", spans.empty() ? kNull : quoteJson(spans[0].spanName.view())},
+                 {"moduleName", module ? quoteJson(module->dotted().view()) : kNull},
                  {"suggestion", suggestion(message.body, spans)},
                  {"allSpans", array(spans, wholeSpan)}});
 }

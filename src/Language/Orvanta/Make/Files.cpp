@@ -1,5 +1,7 @@
 #include "Language/Orvanta/Make/Files.h"
 
+#include "Language/Orvanta/Forms/FromJson.h"
+
 namespace orvanta {
 namespace {
 
@@ -14,6 +16,8 @@ std::optional<T> unlessMissing(T (*read)(const std::string&), const std::string&
 }
 
 std::string timestampAttempt(const std::string& path) { return "get a timestamp for file: " + path; }
+
+bool externsIsCurrentVersion(const ExternsFile& externs) { return externs.efVersion.view() == kOrvantaVersion; }
 
 }  // namespace
 
@@ -31,6 +35,14 @@ Result<std::optional<Timestamp>> getTimestampMaybe(const std::string& path) {
 
 Result<std::optional<std::string>> readJSONFile(const std::string& path) {
   return guardFileAction("read JSON file: " + path, [&] { return unlessMissing(readFile, path); });
+}
+
+Result<std::optional<ExternsFile>> readExternsFile(const std::string& path) {
+  std::optional<std::string> text = TRY(readJSONFile(path));
+  std::optional<Json> json = text ? parseJson(*text) : std::nullopt;
+  if (!json) return std::nullopt;
+  Decoded<ExternsFile> externs = parseJSON<ExternsFile>(*json);
+  return externs && externsIsCurrentVersion(*externs) ? std::optional(*externs) : std::nullopt;
 }
 
 Result<> writeJSONFile(const std::string& path, std::string_view text) {

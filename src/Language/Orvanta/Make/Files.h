@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Language/Orvanta/Errors.h"
+#include "Language/Orvanta/Externs.h"
 #include "Language/Orvanta/Make/ContentHash.h"
 #include "Language/Orvanta/Make/FileSystem.h"
 
@@ -30,6 +31,9 @@ Result<std::optional<Timestamp>> getTimestampMaybe(const std::string& path);
 
 /// The text that is to be decoded, or nothing if there is no such file.
 Result<std::optional<std::string>> readJSONFile(const std::string& path);
+
+/// Nothing if there is no such file, or if it is not an interface of the current version.
+Result<std::optional<ExternsFile>> readExternsFile(const std::string& path);
 
 /// Creates the file's directory too.
 Result<> writeJSONFile(const std::string& path, std::string_view text);

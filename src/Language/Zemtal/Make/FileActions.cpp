@@ -60,12 +60,16 @@ class FileActions final : public MakeActions {
   }
 
   Result<std::optional<Timestamp>> outputFileStamp(ModuleName module) override {
-    std::optional<Timestamp> oldest = TRY(getTimestampMaybe(inModuleDirectory(module, "externs.json")));
+    std::optional<Timestamp> oldest = TRY(getTimestampMaybe(externsPath(module)));
     for (OutputKind target : options_.optTargets) {
       std::optional<Timestamp> stamp = TRY(getTimestampMaybe(targetPath(target, module)));
       oldest = std::min(oldest, stamp);  // an absent time is the least of all
     }
     return oldest;
+  }
+
+  Result<std::optional<ExternsFile>> loadExterns(ModuleName module) override {
+    return readExternsFile(externsPath(module));
   }
 
   Result<CacheDb> loadCacheDb() override {
@@ -93,6 +97,7 @@ class FileActions final : public MakeActions {
     });
   }
 
+  std::string externsPath(ModuleName module) const { return inModuleDirectory(module, "externs.json"); }
   std::string cacheDbPath() const { return joinPath(files_.outputDirectory, "cache-db.json"); }
 
   std::string outputPath(ModuleName module, const char* extension) const {
