@@ -184,7 +184,7 @@ Decoded<List<Json>> JsonShapes::payload(std::string_view constructor, size_t cou
 }
 
 tl::unexpected<JsonFailure> JsonShapes::constructorMismatch(std::string_view constructor, std::string_view expected,
-                                                        std::string_view found) const {
+                                                            std::string_view found) const {
   return decodingFailure(fmt::format("When parsing the constructor {} of type {} expected {} but got {}.", constructor,
                                      typeName_, expected, found));
 }

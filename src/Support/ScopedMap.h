@@ -39,6 +39,9 @@ class ScopedMap {
 
   bool contains(const Key& key) const { return entries_.contains(key); }
 
+  /// The innermost binding of each key, in no order.
+  const absl::flat_hash_map<Key, Value>& bindings() const { return entries_; }
+
  private:
   void undoTo(size_t mark) {
     for (; undo_.size() > mark; undo_.pop_back()) {

@@ -3,7 +3,8 @@
 // The debug text of a value: its whole structure on one line, as in `App (Var "f") [Just (-1),Nothing]`.
 //
 // A described struct shows as its name and its fields by position, a sum as the alternative that it holds, and an
-// enumeration by the names given to BOOST_DESCRIBE_ENUM. Any other form comes from a `textForm` in the type's namespace.
+// enumeration by the names given to BOOST_DESCRIBE_ENUM. Any other form comes from a `textForm` in the type's
+// namespace.
 
 #include <initializer_list>
 #include <map>

@@ -85,17 +85,17 @@ TextForm textForm(Const constant) {
 }
 
 TextForm textForm(Pat pattern) {
-  return pattern.match(
-      [](const Var& variable) { return positionalForm("PVar", {variable}); },
-      [](const Literal& literal) { return positionalForm("PLit", {literal}); },
-      [](const PTuple& tuple) { return positionalForm("PTuple", {body(tuple)}); },
-      [](const PList& list) { return positionalForm("PList", {body(list)}); },
-      [](const PMap& map) { return positionalForm("PMap", {body(map)}); },
-      [](const PBinary& binary) { return positionalForm("PBinary", {body(binary)}); },
-      [](const PAlias& alias) {
-        return positionalForm("PAlias", {positionalForm("Alias", {alias.variable, alias.pattern})});
-      },
-      [&](const Pats&) { return oneOrSeveral(pattern); }, [](const Ann<Pat>& annotated) { return textForm(annotated); });
+  return pattern.match([](const Var& variable) { return positionalForm("PVar", {variable}); },
+                       [](const Literal& literal) { return positionalForm("PLit", {literal}); },
+                       [](const PTuple& tuple) { return positionalForm("PTuple", {body(tuple)}); },
+                       [](const PList& list) { return positionalForm("PList", {body(list)}); },
+                       [](const PMap& map) { return positionalForm("PMap", {body(map)}); },
+                       [](const PBinary& binary) { return positionalForm("PBinary", {body(binary)}); },
+                       [](const PAlias& alias) {
+                         return positionalForm("PAlias", {positionalForm("Alias", {alias.variable, alias.pattern})});
+                       },
+                       [&](const Pats&) { return oneOrSeveral(pattern); },
+                       [](const Ann<Pat>& annotated) { return textForm(annotated); });
 }
 
 TextForm textForm(Expr expr) {

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "Language/Orvanta/Constants.h"
+#include "Language/Orvanta/Forms/Text/Surface.h"
 
 // Many nodes have the same name in both trees. Those of the surface tree are the ones written with `orvanta::`.
 
@@ -119,8 +120,8 @@ class Translator {
 
   // Earlier passes have removed every form that has no overload below.
   template <class Surface>
-  static Expr convert(const Ann&, const Surface&) {
-    internalError(fmt::format("Unexpected value in exprToCoreFn mn: {}", structName<Surface>()));
+  static Expr convert(const Ann&, const Surface& surface) {
+    internalError("Unexpected value in exprToCoreFn mn: " + show(orvanta::Expr(surface)));
   }
 
   Expr translate(const Ann& ann, orvanta::Expr expr) {

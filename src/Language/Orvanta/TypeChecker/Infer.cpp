@@ -1,5 +1,6 @@
 #include "Language/Orvanta/TypeChecker/Infer.h"
 
+#include "Language/Orvanta/Forms/Text/Surface.h"
 #include "Language/Orvanta/TypeChecker/Annotations.h"
 #include "Language/Orvanta/TypeChecker/Bindings.h"
 #include "Language/Orvanta/TypeChecker/Cases.h"
@@ -115,7 +116,7 @@ Result<TypedValue> inferWithoutHint(CheckState& state, Expr expr) {
       [&](const PositionedValue& positioned) {
         return belowPosition(state, positioned, [&](Expr inner) { return inferWithoutHint(state, inner); });
       },
-      [](const auto&) -> TypedValue { internalError("Invalid argument to infer: a form that was not desugared"); });
+      [&](const auto&) -> TypedValue { internalError("Invalid argument to infer: " + show(expr)); });
 }
 
 // Application.

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "Language/Orvanta/Forms/Text/Types.h"
 #include "Language/Orvanta/Prim.h"
 #include "Language/Orvanta/TypeChecker/KindSolver.h"
 
@@ -99,7 +100,7 @@ class KindInference {
         [&](const REmpty& empty) { return Row{empty.ann, solver_.fresh(empty.ann)}; },
         [&](const RCons& entry) { return inferRow(entry); },
         [&](const KindedType& kinded) -> Result<Kind> { return agreeWith(kinded.kind, TRY(inferNode(kinded.type))); },
-        [](const auto&) -> Kind { internalError("Invalid argument to infer: a type that was not desugared"); });
+        [&](const auto&) -> Kind { internalError("Invalid argument to infer: " + show(type)); });
   }
 
   Result<Kind> kindOfVariable(Symbol name, const SourceAnn& ann) const {

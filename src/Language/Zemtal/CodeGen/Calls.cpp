@@ -17,7 +17,21 @@ Expr callExactly(Expr function, List<Expr> arguments) {
 
 Referent Generator::resolve(const corefn::Var& variable) {
   const Referent* local = variable.name.module ? nullptr : locals_.find(variable.name.name);
-  return local != nullptr ? *local : topLevel_.refer(variable.name);
+  std::optional<Referent> referent = local != nullptr ? *local : topLevel_.refer(variable.name);
+  if (!referent) failUnresolved(stateFor(variable.name.module), variable.name);
+  return *referent;
+}
+
+GState Generator::stateFor(std::optional<orvanta::ModuleName> sought) const {
+  GState state = topLevel_.stateFor(sought);
+  for (const auto& [name, local] : locals_.bindings()) {
+    if (local.kind == Referent::Kind::Value)
+      state.localVariables[symbolOf(name)] = std::stoul(local.expr.get<Var>().name.str().substr(1));
+    else
+      state.localFunctions[symbolOf(name)] = {local.arity, local.expr};
+  }
+  state.nextVariable = nextVariable_;
+  return state;
 }
 
 Expr Generator::referenceToErl(const Referent& referent) {

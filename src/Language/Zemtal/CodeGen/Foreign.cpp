@@ -124,4 +124,10 @@ std::vector<FunDef> ForeignDefinitions::link() {
   return linked;
 }
 
+std::vector<std::pair<FunName, Lam>> ForeignDefinitions::available() const {
+  std::vector<std::pair<FunName, Lam>> functions;
+  for (const auto& [_, name] : lastOfName_) functions.emplace_back(name, definitions_.at(name).function);
+  return functions;
+}
+
 }  // namespace zemtal::codegen

@@ -22,6 +22,9 @@ class ForeignDefinitions {
   /// The functions that were used and those they reach, with their references to one another adjusted.
   std::vector<FunDef> link();
 
+  /// The function that `use` would choose for each name, in no order.
+  std::vector<std::pair<FunName, Lam>> available() const;
+
  private:
   class Linker;
 

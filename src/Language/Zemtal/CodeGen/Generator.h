@@ -39,6 +39,7 @@ class Generator {
 
   // Calls.cpp
   Referent resolve(const corefn::Var& variable);
+  GState stateFor(std::optional<orvanta::ModuleName> sought) const;
   Expr referenceToErl(const Referent& referent);
   Expr appToErl(corefn::Expr application);
   Expr callTopLevel(Expr function, List<Expr> arguments);

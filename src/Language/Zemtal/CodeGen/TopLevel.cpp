@@ -1,7 +1,5 @@
 #include "Language/Zemtal/CodeGen/TopLevel.h"
 
-#include <fmt/core.h>
-
 #include "Language/Orvanta/Constants.h"
 
 namespace zemtal::codegen {
@@ -23,39 +21,54 @@ TopLevel::TopLevel(const corefn::Module& module, ForeignDefinitions& foreign,
   }
 }
 
-Referent TopLevel::refer(const orvanta::Qualified<Ident>& name) {
+std::optional<Referent> TopLevel::refer(const orvanta::Qualified<Ident>& name) {
   if (name.module && name.module != module_.cmName) return referToImport(*name.module, symbolOf(name.name));
   if (auto own = own_.find(name.name); own != own_.end()) {
     own->second.referenced = true;
-    return {Referent::Kind::TopLevel, FunName{{symbolOf(name.name)}, own->second.arity}, own->second.arity};
+    return Referent{Referent::Kind::TopLevel, FunName{{symbolOf(name.name)}, own->second.arity}, own->second.arity};
   }
-  FunName function = foreignFunction(name.name);
-  return {Referent::Kind::LocalOrForeign, function, function.arity};
+  std::optional<FunName> function = foreignFunction(name.name);
+  if (!function) return std::nullopt;
+  return Referent{Referent::Kind::LocalOrForeign, *function, function->arity};
 }
 
-Referent TopLevel::referToImport(orvanta::ModuleName module, Symbol name) const {
+std::optional<Referent> TopLevel::referToImport(orvanta::ModuleName module, Symbol name) const {
   // The built-in modules have no code, and none of their values is ever looked at.
-  if (orvanta::constants::isPrimModule(module)) return {Referent::Kind::Value, atom("undefined"_sym)};
+  if (orvanta::constants::isPrimModule(module)) return Referent{Referent::Kind::Value, atom("undefined"_sym)};
   const ModInfo& exports = modInfo_(module);
   auto found = exports.find(name);
-  if (found == exports.end()) internalError(fmt::format("{} is not exported", showQualified(module, name.view())));
-  return {Referent::Kind::TopLevel, ExtFun{{module.dotted()}, {{name}, found->second}}, found->second};
+  if (found == exports.end()) return std::nullopt;
+  return Referent{Referent::Kind::TopLevel, ExtFun{{module.dotted()}, {{name}, found->second}}, found->second};
 }
 
 FunName TopLevel::exportedName(Ident name) {
-  auto own = own_.find(name);
-  return own != own_.end() ? FunName{{symbolOf(name)}, own->second.arity} : foreignFunction(name);
+  if (auto own = own_.find(name); own != own_.end()) return {{symbolOf(name)}, own->second.arity};
+  std::optional<FunName> function = foreignFunction(name);
+  if (!function) errorExportVar();
+  return *function;
 }
 
-FunName TopLevel::foreignFunction(Ident name) {
-  if (std::optional<FunName> function = foreign_.use(symbolOf(name))) return *function;
-  if (missing_.insert(name).second && !module_.cmForeign.contains(name))
-    internalError(fmt::format("{} is not defined", runIdent(name)));
-  return {};
+std::optional<FunName> TopLevel::foreignFunction(Ident name) {
+  if (std::optional<FunName> function = foreign_.use(symbolOf(name))) return function;
+  if (missing_.insert(name).second && !module_.cmForeign.contains(name)) return std::nullopt;
+  return FunName{};
 }
 
 List<Ident> TopLevel::missingForeignImports() const {
   return module_.cmForeign.filter([&](Ident name) { return missing_.contains(name); });
+}
+
+GState TopLevel::stateFor(std::optional<orvanta::ModuleName> sought) const {
+  auto key = [](orvanta::ModuleName module, Symbol name) { return Symbol(showQualified(module, name.view())); };
+  GState state{.moduleName = module_.cmName};
+  for (const auto& [name, function] : foreign_.available())
+    state.foreignFunctions[key(module_.cmName, name.atom.name)] = {name.arity, function};
+  for (const auto& [name, function] : own_) state.ownArities[key(module_.cmName, symbolOf(name))] = function.arity;
+  if (sought && sought != module_.cmName) {
+    GState::Numbers& arities = state.importedArities[sought->dotted()];
+    for (const auto& [name, arity] : modInfo_(*sought)) arities[key(*sought, name)] = arity;
+  }
+  return state;
 }
 
 }  // namespace zemtal::codegen

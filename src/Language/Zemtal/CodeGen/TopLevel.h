@@ -3,6 +3,7 @@
 #include <absl/container/flat_hash_set.h>
 
 #include "Language/Zemtal/CodeGen.h"
+#include "Language/Zemtal/CodeGen/Failures.h"
 #include "Language/Zemtal/CodeGen/Foreign.h"
 
 namespace zemtal::codegen {
@@ -32,7 +33,7 @@ class TopLevel {
   TopLevel(const corefn::Module& module, ForeignDefinitions& foreign,
            FunctionRef<const ModInfo&(orvanta::ModuleName)> modInfo);
 
-  Referent refer(const orvanta::Qualified<Ident>& name);
+  std::optional<Referent> refer(const orvanta::Qualified<Ident>& name);
 
   /// Until a function of the module is settled, its arity is the number of its leading lambdas. Once code relies on
   /// that, it must stay so.
@@ -45,14 +46,17 @@ class TopLevel {
   /// The foreign imports that were referred to or exported, but that have no definition.
   List<Ident> missingForeignImports() const;
 
+  /// The top-level names, and those of the module in which `refer` found nothing.
+  GState stateFor(std::optional<orvanta::ModuleName> sought) const;
+
  private:
   struct OwnFunction {
     size_t arity;
     bool referenced = false;
   };
 
-  Referent referToImport(orvanta::ModuleName module, Symbol name) const;
-  FunName foreignFunction(Ident name);
+  std::optional<Referent> referToImport(orvanta::ModuleName module, Symbol name) const;
+  std::optional<FunName> foreignFunction(Ident name);
 
   const corefn::Module& module_;
   ForeignDefinitions& foreign_;
