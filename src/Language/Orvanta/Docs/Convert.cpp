@@ -1,6 +1,7 @@
 #include "Language/Orvanta/Docs/Convert.h"
 
 #include "Language/Orvanta/Docs/Convert/Single.h"
+#include "Language/Orvanta/Forms/Text/Types.h"
 #include "Language/Orvanta/Sugar.h"
 #include "Language/Orvanta/Sugar/Names.h"
 #include "Language/Orvanta/Sugar/Operators.h"
@@ -23,7 +24,7 @@ Result<orvanta::Module> partiallyDesugar(const Dependencies& dependencies, const
 Type inferredType(const Environment& environment, Symbol title) {
   Qualified<Ident> name{environment.module(), Ident(title)};
   const ValueEntry* entry = environment.findValue(name);
-  if (entry == nullptr) internalError("Docs.Convert.insertValueTypes: name not found: " + showQualified(name));
+  if (entry == nullptr) internalError("Docs.Convert.insertValueTypes: name not found: " + show(name));
   return eraseAnnotations(entry->type);
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "Language/Orvanta/Forms/Text/Types.h"
+
 namespace orvanta::docs {
 
 List<Constraint> eraseAnnotations(List<Constraint> constraints) {
@@ -20,7 +22,9 @@ List<NamedDependency> convertFundepsToStrings(List<TypeArgument> arguments, List
   auto nameAt = [&](int64_t position) {
     if (position >= 0 && position < std::ssize(names)) return names[position];
     internalError(
-        fmt::format("convertDeclaration: Functional dependency index\n{}\nis bigger than arguments list\n", position));
+        fmt::format("convertDeclaration: Functional dependency index\n{}\nis bigger than arguments list\n{}\n"
+                    "Functional dependencies are\n{}\n",
+                    position, show(names), show(dependencies)));
   };
   return dependencies.map([&](const FunctionalDependency& dependency) {
     return NamedDependency{dependency.fdDeterminers.map(nameAt), dependency.fdDetermined.map(nameAt)};
