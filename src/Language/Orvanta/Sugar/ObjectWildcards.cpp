@@ -43,9 +43,8 @@ std::optional<Expr> operatorSection(Parameters& parameters, const Parens& parens
   if (link == nullptr) return std::nullopt;
   if (isWildcard(link->right)) return App{App{link->op, link->left}, parameters.fill(link->right)};
   if (!isWildcard(link->left)) return std::nullopt;
-  // Where the chain goes on, only the fixities can tell what the first operator applies to.
-  if (link->right.is<BinaryNoParens>()) return BinaryNoParens{link->op, parameters.fill(link->left), link->right};
-  return App{App{link->op, parameters.fill(link->left)}, link->right};
+  // The chain may go on, and only the fixities can tell what the first operator applies to.
+  return BinaryNoParens{link->op, parameters.fill(link->left), link->right};
 }
 
 std::optional<Expr> accessorChain(Parameters& parameters, const Accessor& accessor) {
