@@ -6,16 +6,22 @@
 namespace orvanta {
 namespace {
 
+// The expression below the wrappers that leave no trace at run time.
+Expr stripAnnotations(Expr expr) {
+  for (expr = stripPositions(expr); expr.is<TypedValue>();) expr = stripPositions(expr.get<TypedValue>().expr);
+  return expr;
+}
+
 // Whether the expression may be written out again for each fall-through.
 bool isTrivialScrutinee(Expr expr) {
-  return stripPositions(expr).match(
+  return stripAnnotations(expr).match(
       [](const Literal& literal) {
         bool trivial = true;
         forEachElement(literal.literal, [&](Expr element) { trivial = trivial && isTrivialScrutinee(element); });
         return trivial;
       },
       [](const Var&) { return true; }, [](const Accessor& accessor) { return isTrivialScrutinee(accessor.record); },
-      [](const TypedValue& typed) { return isTrivialScrutinee(typed.expr); }, [](const auto&) { return false; });
+      [](const auto&) { return false; });
 }
 
 bool isNullPattern(Binder binder) {
@@ -109,20 +115,28 @@ class Expansion {
   List<Expr> scrutinees_;
 };
 
-// The expansion examines the scrutinees once more for each fall-through, so those that are not trivial get a name. A
-// `case` binds it, because a `let` would be computed at each use.
+// The expansion examines the scrutinees once more for each fall-through, so those that are not trivial get a name. Like
+// any `let`, that is computed at each use; but the elements of a literal, as in `case (f x, g y) of`, are computed
+// once.
 Expr expandCase(Supply& supply, SourceSpan span, const Case& match) {
-  std::vector<Expr> shared;
-  std::vector<Binder> names;
+  std::vector<Declaration> shared;
+  std::vector<Expr> literals;
+  std::vector<Binder> literalNames;
   List<Expr> scrutinees = match.scrutinees.map([&](Expr scrutinee) {
     if (isTrivialScrutinee(scrutinee)) return scrutinee;
     Ident name = supply.freshIdent();
-    shared.push_back(scrutinee);
-    names.push_back(VarBinder{span, name});
+    if (stripAnnotations(scrutinee).is<Literal>()) {
+      literals.push_back(scrutinee);
+      literalNames.push_back(VarBinder{span, name});
+    } else {
+      shared.push_back(valueDeclaration({span}, name, NameKind::Private, scrutinee));
+    }
     return localVar(span, name);
   });
+
   Expr expanded = Expansion(supply, span, scrutinees).rewrite({}, match.alternatives);
-  return shared.empty() ? expanded : attempt(shared, names, expanded, std::nullopt);
+  if (!literals.empty()) expanded = attempt(literals, literalNames, expanded, std::nullopt);
+  return shared.empty() ? expanded : Let{WhereProvenance::FromLet, shared, expanded};
 }
 
 }  // namespace
