@@ -215,6 +215,17 @@ second = B
   EXPECT_TRUE(module.reExports.empty());
 }
 
+TEST(Docs, RejectsADependencyOnAnArgumentThatIsNotThere) {
+  for (int64_t position : {-1, 1}) {
+    std::string index = std::to_string(position);
+    auto convert = [&] { convertFundepsToStrings({{"a"_sym, std::nullopt}}, {{{0}, {position}}}); };
+    EXPECT_THAT(convert,
+                ::testing::ThrowsMessage<InternalError>(HasSubstr(
+                    "index\n" + index + "\nis bigger than arguments list\n[\"a\"]\nFunctional dependencies are\n" +
+                    "[FunctionalDependency {fdDeterminers = [0], fdDetermined = [" + index + "]}]\n")));
+  }
+}
+
 TEST(Docs, WritesReExportsWithTheirPackages) {
   ModuleName name = moduleNameFromString("A.B");
   Declaration kind{"K"_sym, std::nullopt, std::nullopt, {}, ExternKindDeclaration{}};
