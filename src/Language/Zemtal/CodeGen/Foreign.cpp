@@ -22,7 +22,7 @@ class ForeignDefinitions::Linker {
   explicit Linker(ForeignDefinitions& file) : file_(file) {}
 
   Expr link(Expr function) {
-    function = callConstants(function);
+    function = readLoosely(function);
     (*this)(function);
     return function;
   }
@@ -59,23 +59,32 @@ class ForeignDefinitions::Linker {
 
   bool isOfFile(const FunName& name) const { return file_.definitions_.contains(name) && !shadowed_.contains(name); }
 
-  // With only funs and calls around it, `'v'/0` stands for the value of `v`, as the name of a constant does in Zemtal.
-  // Below any other construct it is the function, as in all Core Erlang.
-  Expr callConstants(Expr expr) const {
-    auto inEach = [&](List<Expr> arguments) { return arguments.map([&](Expr each) { return callConstants(each); }); };
+  // `'v'/0` stands for the value of `v`, as the name of a constant does in Zemtal. A wrong arity is forgiven, as it is
+  // for a foreign import.
+  Expr looseReference(const FunName& name) const {
+    auto last = file_.lastOfName_.find(name.atom.name);
+    if (last == file_.lastOfName_.end()) return name;
+    Expr function = isOfFile(name) ? name : last->second;
+    return name.arity == 0 ? App{function, {}} : function;
+  }
+
+  // A name is read loosely where only funs and calls are around it. Below any other construct it means what it does in
+  // all Core Erlang.
+  Expr readLoosely(Expr expr) const {
+    auto inEach = [&](List<Expr> arguments) { return arguments.map([&](Expr each) { return readLoosely(each); }); };
     auto isBare = [](Expr part) { return !part.is<Ann<Expr>, Exprs>(); };
     return expr.match<Expr>(
-        [&](const FunName& name) { return name.arity == 0 && isOfFile(name) ? App{expr, {}} : expr; },
-        [&](const Ann<Expr>& annotated) { return Ann<Expr>{callConstants(annotated.node), annotated.annotations}; },
-        [&](const Lam& lambda) { return Lam{lambda.parameters, callConstants(lambda.body)}; },
+        [&](const FunName& name) { return looseReference(name); },
+        [&](const Ann<Expr>& annotated) { return Ann<Expr>{readLoosely(annotated.node), annotated.annotations}; },
+        [&](const Lam& lambda) { return Lam{lambda.parameters, readLoosely(lambda.body)}; },
         [&](const App& call) {
           bool isCallOfConstant = call.function.is<FunName>() && call.arguments.empty();
           if (isCallOfConstant || !isBare(call.function)) return call;
-          return App{callConstants(call.function), inEach(call.arguments)};
+          return App{readLoosely(call.function), inEach(call.arguments)};
         },
         [&](const ModCall& call) {
           if (!isBare(call.module) || !isBare(call.function)) return call;
-          return ModCall{callConstants(call.module), callConstants(call.function), inEach(call.arguments)};
+          return ModCall{readLoosely(call.module), readLoosely(call.function), inEach(call.arguments)};
         },
         [&](const auto&) { return expr; });
   }
