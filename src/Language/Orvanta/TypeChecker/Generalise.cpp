@@ -45,8 +45,9 @@ void applyDependencies(const Environment& environment, const Constraint& constra
   const TypeClassData* typeClass = environment.findClass(constraint.constraintClass);
   if (typeClass == nullptr) internalError("entails: type class not found in environment");
   List<Type> arguments = constraint.constraintArgs;
+  auto exists = [&](int64_t position) { return position >= 0 && position < std::ssize(arguments); };
   auto isKnown = [&](int64_t position) {
-    if (position >= std::ssize(arguments)) return false;
+    if (!exists(position)) return false;
     Unknowns needed;
     addUnknowns(needed, arguments[static_cast<size_t>(position)]);
     return std::ranges::all_of(needed, [&](int64_t unknown) { return known.contains(unknown); });
@@ -54,7 +55,7 @@ void applyDependencies(const Environment& environment, const Constraint& constra
   for (const auto& [determiners, determined] : typeClass->dependencies) {
     if (!std::ranges::all_of(determiners, isKnown)) continue;
     for (int64_t position : determined) {
-      if (position < std::ssize(arguments)) addUnknowns(known, arguments[static_cast<size_t>(position)]);
+      if (exists(position)) addUnknowns(known, arguments[static_cast<size_t>(position)]);
     }
   }
 }
