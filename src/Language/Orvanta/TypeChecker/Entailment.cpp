@@ -94,7 +94,7 @@ class Solver {
       return node.is<TypeClassDictionary>() ? attempt({node, 0}) : node;
     };
     expr = TRY(everywhereOnValuesM(expr, {.expr = attemptPlaceholder}));
-    if (deferred_.empty()) return SolvedValue{expr, {}};
+    if (deferred_.empty() && replacements_.empty()) return SolvedValue{expr, {}};
     while (std::exchange(anySolved_, false)) TRY(retryFrom(0));
     mayDefer_ = false;
     TRY(retryFrom(0));
