@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "Language/Orvanta/Constants.h"
 #include "Language/Orvanta/Sugar/Deriving/Derivers.h"
 
 namespace orvanta::deriving {
@@ -49,6 +50,8 @@ void verifySuperclasses(Warnings& warnings, const Request& request) {
   std::optional<Qualified<ProperName>> newtype = lastTypeConstructorName(instance.types);
   for (const Constraint& superclass : typeClass->superclasses) {
     const Qualified<ProperName>& name = superclass.constraintClass;
+    // Built-in classes are solved without instances.
+    if (constants::isPrimModule(name.module.value())) continue;
     const TypeClassData* data = request.module.findClass(name);
     if (data == nullptr || std::ranges::none_of(superclass.constraintArgs, mentionsLastParameter)) continue;
     if (!isVerifiable(typeClass->arguments, superclass, data->dependencies))
