@@ -35,6 +35,19 @@ TEST(Types, QuantifiesFreeVariablesInOrder) {
   EXPECT_EQ(quantify(type), forAll("b", forAll("a", type)));
 }
 
+TEST(Types, WalksTakeAConstraintBeforeItsBodyAndAFieldBeforeItsTail) {
+  Type type = ConstrainedType{{}, srcConstraint(constants::Fail, {var("a")}), srcRCons({}, var("b"), var("c"))};
+  std::string seen;
+  auto note = [&](Type node) {
+    seen += node.is<TypeVar>() ? node.get<TypeVar>().name.str() : node.is<RCons>() ? "|" : "=";
+    return node;
+  };
+  everywhereOnTypes(type, note);
+  EXPECT_EQ(std::exchange(seen, ""), "abc|=");
+  EXPECT_TRUE(everywhereOnTypesTopDownM(type, note));
+  EXPECT_EQ(seen, "=aa|bbcc");
+}
+
 TEST(TypeClasses, DependenciesGiveTheCoveringSets) {
   auto classOf = [](const Qualified<ProperName>& name) { return primTables(*name.module)->typeClasses.at(name.name); };
   EXPECT_THAT(coveringSets(classOf(constants::Partial)), ElementsAre(ElementsAre()));
