@@ -143,7 +143,7 @@ struct Where {
   DESCRIBE(Where, body, localBindings);
 };
 
-/// `binder <- expr`, or the expression alone: an item of a guard, or a statement.
+/// `binder <- expr`, or the expression alone: an item of a guard.
 struct PatternGuard {
   std::optional<Binder> binder;
   Expr expr;

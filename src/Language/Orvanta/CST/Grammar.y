@@ -20,6 +20,7 @@
 
 // Every conflict is rightly settled by shifting:
 //   - the body of a lambda, `let`, `if`, `ado` or `case`, and the type after `::`, go on as far as they can;
+//   - braces after an atom belong to that atom, so `f r { a = 1 }` updates `r`;
 //   - in a `let`, a name followed by `=` or by a pattern begins a definition, not a pattern binding;
 //   - in a pattern, a `-` after an atom is the sign of a number, not an operator;
 //   - a `where` or a further guard belongs to the innermost right-hand side;

@@ -121,6 +121,9 @@ TEST(Layout, MakesBlocksExplicit) {
       {"do a `do f` b\n   c `g` d", "do { a ` do { f } ` b ; c ` g ` d }"},
       {"case do a of\n  b, c | d, e -> f\n  g -> \\x -> h", "case do { a } of { b , c | d , e -> f ; g -> \\ x -> h }"},
       {"where\nf | a, b = do c\n  where\n  d\ne", "where { f | a , b = do { c } where { d } ; e }"},
+      // The first `=` outside brackets ends the guard of a definition, even if it belongs to a `let`.
+      {"where\nf | let a = 1", "where { f | let { a } = 1 }"},
+      {"where\nf | (let a = 1\n         b = 2 in c) = d", "where { f | ( let { a = 1 ; b = 2 } in c ) = d }"},
       {"where\ndata T\n  = A\n  | B\nclass C a | a -> a, a where\n  m\nx",
        "where { data T = A | B ; class C a | a -> a , a where { m } ; x }"},
       {"where\ninstance A where\n  a\nelse instance B", "where { instance A where { a } else instance B }"},
