@@ -42,15 +42,27 @@ List<Expr> Generator::exprsToErl(List<corefn::Expr> exprs) {
 Expr Generator::literalToErl(orvanta::LiteralOf<corefn::Expr> literal) {
   return literal.match<Expr>(
       [&](const orvanta::ListLiteral<corefn::Expr>& list) { return EList{exprsToErl(list.elements)}; },
-      [&](const orvanta::ObjectLiteral<corefn::Expr>& record) {
-        return EMap{record.fields.map([&](const auto& field) {
-          return std::pair<Expr, Expr>(labelToErl(field.first), exprToErl(field.second));
-        })};
-      },
+      [&](const orvanta::ObjectLiteral<corefn::Expr>& record) { return recordToErl(record); },
       [&](const orvanta::TupleLiteral<corefn::Expr>& pair) {
         return Tuple{{exprToErl(pair.first), exprToErl(pair.second)}};
       },
       [](const auto& constant) { return constantToErl(constant); });
+}
+
+// The fields are computed first. `erlc` takes those of a map for variables or constants: when it drops a map that is
+// not used, it keeps any other field without renaming the variables in it, and then crashes on them.
+Expr Generator::recordToErl(const orvanta::ObjectLiteral<corefn::Expr>& record) {
+  std::vector<Var> variables;
+  std::vector<Expr> computations;
+  Expr map = EMap{record.fields.map([&](const auto& field) {
+    Expr value = exprToErl(field.second);
+    if (!value.is<Var, Literal>()) {
+      computations.push_back(value);
+      value = variables.emplace_back(freshVariable());
+    }
+    return std::pair<Expr, Expr>(labelToErl(field.first), value);
+  })};
+  return variables.empty() ? map : Let{variables, Exprs{computations}, map};
 }
 
 Expr Generator::constructorToErl(const corefn::Constructor& constructor) {

@@ -27,6 +27,7 @@ class Generator {
   Expr exprToErl(corefn::Expr expr);
   List<Expr> exprsToErl(List<corefn::Expr> exprs);
   Expr literalToErl(orvanta::LiteralOf<corefn::Expr> literal);
+  Expr recordToErl(const orvanta::ObjectLiteral<corefn::Expr>& record);
   Expr constructorToErl(const corefn::Constructor& constructor);
   Expr updateToErl(const corefn::ObjectUpdate& update);
   Lam functionToErl(corefn::Expr expr);
