@@ -3,7 +3,9 @@
 
 -mode(compile).
 
-main(Directories) -> [run(Directory) || Directory <- Directories].
+main(Directories) ->
+    put(loaded, []),
+    [run(Directory) || Directory <- Directories].
 
 run(Directory) ->
     In = fun(Name) -> filename:join(Directory, Name) end,
@@ -11,10 +13,8 @@ run(Directory) ->
     {ok, Output} = file:open(In("output"), [write, {encoding, utf8}]),
     Value =
         try
-            Modules = [load(In(File)) || File <- filelib:wildcard("*.core", Directory)],
-            Term = call_main(Output),
-            [begin code:delete(Module), code:purge(Module) end || Module <- Modules],
-            show(Term, unicode:characters_to_list(Expected))
+            load_only([In(File) || File <- filelib:wildcard("*.core", Directory)]),
+            show(call_main(Output), unicode:characters_to_list(Expected))
         catch
             throw:{rejected, Path, Reason} ->
                 {ok, Core} = file:read_file(Path),
@@ -23,18 +23,17 @@ run(Directory) ->
     ok = file:close(Output),
     ok = file:write_file(In("value"), unicode:characters_to_binary(Value)).
 
-%% Programs share the library's modules, so each text is compiled only once.
-load(Path) ->
+%% Programs share the library's modules, so each text is compiled only once, and stays loaded while they need it.
+load_only(Paths) ->
+    Wanted = [compiled(Path) || Path <- Paths],
+    Loaded = put(loaded, Wanted),
+    [begin code:delete(Module), code:purge(Module) end || {Module, _} <- Loaded -- Wanted],
+    [{module, Module} = code:load_binary(Module, "", Beam) || {Module, Beam} <- Wanted -- Loaded].
+
+compiled(Path) ->
     {ok, Text} = file:read_file(Path),
-    {Module, Beam} =
-        case get(Text) of
-            undefined -> compile(Path);
-            Known -> Known
-        end,
-    put(Text, {Module, Beam}),
-    code:purge(Module),
-    {module, Module} = code:load_binary(Module, Path, Beam),
-    Module.
+    get(Text) =:= undefined andalso put(Text, compile(Path)),
+    get(Text).
 
 compile(Path) ->
     case compile:file(filename:rootname(Path), [from_core, binary, return_errors, no_spawn_compiler_process]) of
