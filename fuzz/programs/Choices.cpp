@@ -24,14 +24,16 @@ Symbol quoted(List<char32_t> characters, char quote) {
 
 Symbol Generator::uniqueName(std::string_view stem) { return Symbol(std::string(stem) + std::to_string(++uniqueNames_)); }
 
+// Now and then the name of something in scope, which it will shadow.
 Symbol Generator::localName(Names& taken) {
   Symbol name(random_.pick(kLocalNames));
   if (random_.percent(25)) {
     Name other = random_.pick(scope_.visible()).reference.name;
-    bool isConstructor = std::isupper(static_cast<unsigned char>(other.text.view().front())) != 0;
-    if (!isConstructor && !other.text.view().starts_with("witness")) name = other.text;
+    auto isOther = [&](const Binding& witness) { return witness.reference.name == other; };
+    if (!other.isConstructor() && std::ranges::none_of(scope_.witnesses, isOther)) name = other.text;
   }
-  return taken.insert(name).second ? name : uniqueName("local");
+  while (!taken.insert(name).second) name = uniqueName("local");
+  return name;
 }
 
 List<Symbol> Generator::labels() {

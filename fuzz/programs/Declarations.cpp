@@ -1,7 +1,5 @@
 // Modules, and what they declare. Each declaration may use all that came before it; they are shuffled afterwards.
 
-#include <ranges>
-
 #include "Generator.h"
 #include "Primitives.h"
 
@@ -42,11 +40,7 @@ Module Generator::module(Symbol name) {
     }
   }
   if (name == "Main"_sym) declareMain();
-
-  std::vector<Binding> exported(scope_.bindings.begin(), scope_.bindings.end());
-  for (Binding& binding : exported)
-    binding.reference.qualified |= std::ranges::count(qualifiedOnly_, binding.reference.name.text) > 0;
-  scope_.bindings = Chain<Binding>::copyOf(exported);
+  scope_.requireQualifier(qualifiedOnly_);
   return {name, random_.shuffled(List<Declaration>(declarations_)), qualifiedOnly_};
 }
 
@@ -103,18 +97,15 @@ void Generator::declareDataType() {
   auto hasEquality = [&](const Constructor& constructor) {
     return std::ranges::all_of(constructor.fields, [&](Type field) { return scope_.satisfies({"Eq"_sym, field}); });
   };
-  if (head.arguments.empty() && std::ranges::all_of(constructors, hasEquality)) declare(Instance{"Eq"_sym, {head}});
-  // Superclasses first.
-  std::vector<Class> classes(scope_.classes.begin(), scope_.classes.end());
-  for (const Class& declared : classes | std::views::reverse) {
-    if (declared.name.view().starts_with('C') && random_.percent(70)) declareInstance(declared, head);
+  if (head.arguments.empty() && std::ranges::all_of(constructors, hasEquality)) declare(Instance{.className = "Eq"_sym, .head = {head}, .isDerived = true});
+  for (const Class& declared : ownClasses_) {
+    if (random_.percent(70)) declareInstance(declared, head);
   }
 }
 
 void Generator::declareClass() {
   Class declared{uniqueName("C"), typeVariables(1, 1).front()};
-  if (Symbol latest = scope_.classes.front().name; random_.percent(70))
-    declared.superclass = latest.view().starts_with('C') ? latest : "Eq"_sym;
+  if (random_.percent(70)) declared.superclass = ownClasses_.empty() ? "Eq"_sym : ownClasses_.back().name;
   declared.members = random_.several(random_.percent(10) ? 0 : 1, 2, [&]() -> Member {
     Symbol name = uniqueName(random_.percent(30) ? "member'" : "member");
     if (random_.percent(15)) return {name, declared.variable};
@@ -122,7 +113,7 @@ void Generator::declareClass() {
     List<Type> parameters = random_.shuffled(concat({declared.variable}, others));
     return {name, functionOf(parameters, typeOver({declared.variable}))};
   });
-  declare(declared);
+  declare(ownClasses_.emplace_back(declared));
 
   List<Type> variables = typeVariables(2, 2);
   std::vector<Type> heads{kString, listOf(variables[0]), pairOf(variables[0], variables[1])};
@@ -162,7 +153,7 @@ void Generator::declareMain() {
   std::vector<Symbol> labels;
   std::vector<Expr> calls;
   for (const Binding& binding : scope_.visible()) {
-    if (binding.reference.name.module == "Prelude"_sym || binding.reference.name.text.view().starts_with('K')) continue;
+    if (binding.reference.name.module == "Prelude"_sym || binding.reference.name.isConstructor()) continue;
     size_t count = parametersOf(binding.scheme.type).size();
     for (int round = 0; round < (count > 0 ? 2 : 1); ++round) {
       Substitution chosen;

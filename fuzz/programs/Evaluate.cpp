@@ -15,7 +15,7 @@ struct BoundType {
   Type type;
 };
 
-/// Definitions that see one another, and are evaluated at each reference.
+// Definitions that see one another, and are evaluated at each reference.
 using Block = List<Definition>;
 using Environment = Chain<OneOf<BoundValue, BoundType, Block>>;
 

@@ -75,6 +75,7 @@ Expr Generator::construction(Type goal, size_t size) {
   if (goal.isList())
     return Construct{{Shape::Sequence}, expressions(random_.several(0, 3, [&] { return goal.arguments[0]; }), size)};
 
+  // Recursion must die out.
   auto isAffordable = [&](const Constructor& one) { return !one.fields.contains(goal) || size > 0 || random_.percent(20); };
   Constructor chosen = random_.pick(scope_.constructorsOf(goal).filter(isAffordable));
   return Construct{chosen.shape, expressions(chosen.fields, size)};
@@ -123,11 +124,12 @@ Expr Generator::access(Type goal, size_t size) {
 
 Expr Generator::update(Type goal, size_t size) {
   List<FieldUpdate> updates = fieldUpdates(goal, size / 2);
+  if (!updates.front().value || random_.percent(70)) return Update{expression(goal, size / 2), updates};
+
+  // An update can change the type of a field, but only if the type that is expected of it has that field.
   std::vector<Type> before = goal.arguments.toVector();
-  // A field that is replaced may have had any type.
-  if (updates.front().value && random_.percent(30))
-    before[std::ranges::find(goal.labels, updates.front().label) - goal.labels.begin()] = type();
-  return Update{expression(recordOf(goal.labels, before), size / 2), updates};
+  before[std::ranges::find(goal.labels, updates.front().label) - goal.labels.begin()] = type();
+  return Typed{Update{expression(recordOf(goal.labels, before), size / 2), updates}, goal};
 }
 
 // A field keeps the quantifiers of its value unless a type is expected of it.

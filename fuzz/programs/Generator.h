@@ -82,6 +82,7 @@ class Generator {
   Random& random_;
   Scope scope_;
   size_t uniqueNames_ = 0;
+  std::vector<Class> ownClasses_;  // superclasses first
   // Of the module that is being made.
   std::vector<Declaration> declarations_;
   std::vector<Symbol> qualifiedOnly_;

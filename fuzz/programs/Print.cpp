@@ -251,7 +251,7 @@ std::string print(const Class& declared) {
 
 std::string print(const Instance& instance) {
   std::string context = join(instance.head.context, ", ", [](const Constraint& one) { return print(one); });
-  return fmt::format("{}instance {}{}{}", instance.className == "Eq"_sym ? "derive " : "",
+  return fmt::format("{}instance {}{}{}", instance.isDerived ? "derive " : "",
                      context.empty() ? "" : '(' + context + ") => ",
                      print(Constraint{instance.className, instance.head.type}),
                      instance.members.empty() ? "" : " where" + printBlock(instance.members));

@@ -10,6 +10,12 @@ void Scope::assume(Constraint constraint) {
   if (declared.superclass) assume({*declared.superclass, constraint.type});
 }
 
+void Scope::requireQualifier(List<Symbol> names) {
+  std::vector<Binding> all(bindings.begin(), bindings.end());
+  for (Binding& binding : all) binding.reference.qualified |= names.contains(binding.reference.name.text);
+  bindings = Chain<Binding>::copyOf(all);
+}
+
 std::vector<Binding> Scope::visible() const {
   std::vector<Binding> found;
   std::set<Symbol> taken;

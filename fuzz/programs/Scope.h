@@ -29,6 +29,8 @@ struct Scope {
   void addWitness(Symbol name, Type type) { witnesses = witnesses.prepend({{{{}, name}}, {type}}); }
   /// Takes a constraint as given, and with it its superclasses.
   void assume(Constraint constraint);
+  /// From here on, the bindings with these names are written with their module's name.
+  void requireQualifier(List<Symbol> names);
 
   /// The bindings that can be named here, innermost first. Each is spelled in a way that reaches it.
   std::vector<Binding> visible() const;

@@ -11,6 +11,8 @@ namespace programs {
 struct Name {
   Symbol module;  ///< empty for a local
   Symbol text;
+
+  bool isConstructor() const { return text.view().front() >= 'A' && text.view().front() <= 'Z'; }
   auto operator<=>(const Name&) const = default;
 };
 
@@ -208,7 +210,8 @@ struct Class {
 struct Instance {
   Symbol className;
   Scheme head;
-  List<Definition> members;  ///< none if it is derived
+  List<Definition> members;
+  bool isDerived = false;
 };
 
 /// A function that the evaluator knows by heart: one of the library's, or one for a foreign file.
