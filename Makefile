@@ -35,6 +35,12 @@ sanitize: packages-build packages-clang ## Run the tests under AddressSanitizer 
 	$(call build,sanitize,build/sanitize,all)
 	ctest --preset sanitize -j $(JOBS)
 
+.PHONY: random-programs
+random-programs: SEED ?= 1
+random-programs: packages-build ## Check 5,000 random programs on the Erlang VM, from SEED on
+	$(call build,release,build,random_programs)
+	seq $(SEED) 250 $$(($(SEED) + 4999)) | xargs -P $(JOBS) -I FIRST build/random_programs FIRST 250
+
 format: packages-clang ## Format the sources
 	@clang-format-19 -i $(SOURCES)
 
@@ -49,7 +55,7 @@ clean: ## Remove everything that was built
 	rm -rf build
 
 help: ## List these targets
-	@awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "  make %-14s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
+	@awk -F ':.*## ' '/^[a-z-]+:.*## / { printf "  make %-16s %s\n", $$1, $$2 }' $(MAKEFILE_LIST)
 
 packages-build packages-clang: packages-%:
 ifeq ($(PACKAGES),yes)

@@ -22,7 +22,9 @@ Symbol quoted(List<char32_t> characters, char quote) {
 
 }  // namespace
 
-Symbol Generator::uniqueName(std::string_view stem) { return Symbol(std::string(stem) + std::to_string(++uniqueNames_)); }
+Symbol Generator::uniqueName(std::string_view stem) {
+  return Symbol(std::string(stem) + std::to_string(++uniqueNames_));
+}
 
 // Now and then the name of something in scope, which it will shadow.
 Symbol Generator::localName(Names& taken) {
@@ -99,7 +101,8 @@ Scheme Generator::scheme() {
   std::vector<Constraint> context;
   for (Type variable : concat(variables, variables)) {
     // The program's own classes come first.
-    if (random_.percent(35)) context.push_back({classes[random_.below(random_.between(1, classes.size()))].name, variable});
+    if (random_.percent(35))
+      context.push_back({classes[random_.below(random_.between(1, classes.size()))].name, variable});
   }
   Type result = !parameters.empty() && random_.percent(40) ? random_.pick(parameters) : typeOver(variables);
   return {functionOf(parameters, result), variables, context};

@@ -17,7 +17,8 @@ Program Generator::program() {
   std::vector<Module> modules{prelude()};
   scope_.module = modules.front().name;
   for (Declaration declaration : modules.front().declarations) declare(declaration);
-  for (Symbol name : List<Symbol>{"A"_sym, "B.C"_sym, "Main"_sym}.drop(random_.below(3))) modules.push_back(module(name));
+  for (Symbol name : List<Symbol>{"A"_sym, "B.C"_sym, "Main"_sym}.drop(random_.below(3)))
+    modules.push_back(module(name));
   return modules;
 }
 
@@ -97,7 +98,8 @@ void Generator::declareDataType() {
   auto hasEquality = [&](const Constructor& constructor) {
     return std::ranges::all_of(constructor.fields, [&](Type field) { return scope_.satisfies({"Eq"_sym, field}); });
   };
-  if (head.arguments.empty() && std::ranges::all_of(constructors, hasEquality)) declare(Instance{.className = "Eq"_sym, .head = {head}, .isDerived = true});
+  if (head.arguments.empty() && std::ranges::all_of(constructors, hasEquality))
+    declare(Instance{.className = "Eq"_sym, .head = {head}, .isDerived = true});
   for (const Class& declared : ownClasses_) {
     if (random_.percent(70)) declareInstance(declared, head);
   }

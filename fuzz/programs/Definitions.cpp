@@ -28,7 +28,8 @@ List<Definition> Generator::definitions(Symbol module, List<Symbol> names, size_
       for (const Definition& member : recursiveGroup(module, group, share)) made.push_back(member);
       names = names.drop(group.size());
     } else {
-      made.push_back(definition(names.front(), module.empty() && random_.percent(40) ? Scheme{type()} : scheme(), share));
+      made.push_back(
+          definition(names.front(), module.empty() && random_.percent(40) ? Scheme{type()} : scheme(), share));
       scope_.add({{{module, names.front()}}, made.back().scheme});
       names = names.drop(1);
     }

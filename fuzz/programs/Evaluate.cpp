@@ -43,20 +43,20 @@ Value fieldOf(Value record, Symbol label) { return partsOf(record)[indexOfField(
 bool matchAll(List<Pattern> patterns, List<Value> values, Environment& environment);
 
 bool match(Pattern pattern, Value value, Environment& environment) {
-  return pattern.match(
-      [&](Wildcard) { return true; },
-      [&](const Named& named) {
-        environment = environment.prepend(BoundValue{named.name, value});
-        return match(named.pattern, value, environment);
-      },
-      [&](const Literal& literal) { return compare(literal.value, value) == 0; },
-      [&](const Destructure& wanted) {
-        List<Value> parts = partsOf(value);
-        if (wanted.shape.kind == Shape::Record)
-          parts = wanted.shape.labels.map([&](Symbol label) { return fieldOf(value, label); });
-        return wanted.shape.name == value.get<Compound>().shape.name && matchAll(wanted.parts, parts, environment);
-      },
-      [&](const TypedPattern& typed) { return match(typed.pattern, value, environment); });
+  return pattern.match([&](Wildcard) { return true; },
+                       [&](const Named& named) {
+                         environment = environment.prepend(BoundValue{named.name, value});
+                         return match(named.pattern, value, environment);
+                       },
+                       [&](const Literal& literal) { return compare(literal.value, value) == 0; },
+                       [&](const Destructure& wanted) {
+                         List<Value> parts = partsOf(value);
+                         if (wanted.shape.kind == Shape::Record)
+                           parts = wanted.shape.labels.map([&](Symbol label) { return fieldOf(value, label); });
+                         return wanted.shape.name == value.get<Compound>().shape.name &&
+                                matchAll(wanted.parts, parts, environment);
+                       },
+                       [&](const TypedPattern& typed) { return match(typed.pattern, value, environment); });
 }
 
 bool matchAll(List<Pattern> patterns, List<Value> values, Environment& environment) {
@@ -79,9 +79,8 @@ class Evaluator {
           return curried(parametersOf(primitive.scheme.type).size(), primitive.meaning);
         },
         [&](const Constructor& constructor) {
-          return curried(constructor.fields.size(), [shape = constructor.shape](List<Value> fields) -> Value {
-            return Compound{shape, fields};
-          });
+          return curried(constructor.fields.size(),
+                         [shape = constructor.shape](List<Value> fields) -> Value { return Compound{shape, fields}; });
         },
         [&](const Member& member) {
           auto [head, definition] = implementations_.at({member.name, types.front().name});
@@ -91,21 +90,20 @@ class Evaluator {
 
  private:
   void declare(Symbol module, Declaration declaration) {
-    declaration.match(
-        [&](const Definition& definition) { globals_[{module, definition.name}] = definition; },
-        [&](const Primitive& primitive) { globals_[{module, primitive.name}] = primitive; },
-        [&](const DataType& data) {
-          for (const Constructor& constructor : data.constructors)
-            globals_[{module, constructor.shape.name}] = constructor;
-        },
-        [&](const Class& declared) {
-          for (const Member& member : declared.members) globals_[{module, member.name}] = member;
-        },
-        [&](const Instance& instance) {
-          for (const Definition& member : instance.members)
-            implementations_[{member.name, instance.head.type.name}] = {instance.head, member};
-        },
-        [](const Fixity&) {});
+    declaration.match([&](const Definition& definition) { globals_[{module, definition.name}] = definition; },
+                      [&](const Primitive& primitive) { globals_[{module, primitive.name}] = primitive; },
+                      [&](const DataType& data) {
+                        for (const Constructor& constructor : data.constructors)
+                          globals_[{module, constructor.shape.name}] = constructor;
+                      },
+                      [&](const Class& declared) {
+                        for (const Member& member : declared.members) globals_[{module, member.name}] = member;
+                      },
+                      [&](const Instance& instance) {
+                        for (const Definition& member : instance.members)
+                          implementations_[{member.name, instance.head.type.name}] = {instance.head, member};
+                      },
+                      [](const Fixity&) {});
   }
 
   Value lookUp(const Reference& reference, Environment environment) {
@@ -182,7 +180,9 @@ class Evaluator {
         [&](const Update& update) { return updated(valueOf(update.record), update.fields, environment); },
         [&](const Lambda& written) { return lambda(written.patterns, written.body, environment); },
         [&](const Section& section) { return lambda({Named{"_"_sym}}, section.body, environment); },
-        [&](const If& choice) { return valueOf(isTrue(valueOf(choice.condition)) ? choice.whenTrue : choice.whenFalse); },
+        [&](const If& choice) {
+          return valueOf(isTrue(valueOf(choice.condition)) ? choice.whenTrue : choice.whenFalse);
+        },
         [&](const Case& choice) { return select(choice.clauses, choice.scrutinees.map(valueOf), environment); },
         [&](const Let& let) { return evaluate(let.body, environment.prepend(let.definitions)); },
         [&](const LetPattern& let) { return call(lambda({let.pattern}, let.body, environment), {valueOf(let.value)}); },

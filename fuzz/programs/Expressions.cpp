@@ -76,7 +76,9 @@ Expr Generator::construction(Type goal, size_t size) {
     return Construct{{Shape::Sequence}, expressions(random_.several(0, 3, [&] { return goal.arguments[0]; }), size)};
 
   // Recursion must die out.
-  auto isAffordable = [&](const Constructor& one) { return !one.fields.contains(goal) || size > 0 || random_.percent(20); };
+  auto isAffordable = [&](const Constructor& one) {
+    return !one.fields.contains(goal) || size > 0 || random_.percent(20);
+  };
   Constructor chosen = random_.pick(scope_.constructorsOf(goal).filter(isAffordable));
   return Construct{chosen.shape, expressions(chosen.fields, size)};
 }

@@ -187,7 +187,8 @@ Text print(const Case& choice) {
 
 std::string printStatements(Expr expr) {
   if (const auto* bound = expr.as<Do>())
-    return print(bound->pattern).at(kOperand) + " <- " + print(bound->action).text + '\n' + printStatements(bound->rest);
+    return print(bound->pattern).at(kOperand) + " <- " + print(bound->action).text + '\n' +
+           printStatements(bound->rest);
   if (const auto* let = expr.as<Let>()) return "let" + printBlock(let->definitions) + '\n' + printStatements(let->body);
   if (const auto* let = expr.as<LetPattern>()) return "let" + printBinding(*let) + '\n' + printStatements(let->body);
   return print(expr).text;

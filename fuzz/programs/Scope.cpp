@@ -60,7 +60,9 @@ size_t Scope::mostParameters(Type type) const {
 bool Scope::satisfies(Constraint constraint) const {
   return std::ranges::any_of(instances, [&](const Instance& instance) {
     Substitution chosen;
-    auto holds = [&](const Constraint& needed) { return satisfies({needed.className, substitute(chosen, needed.type)}); };
+    auto holds = [&](const Constraint& needed) {
+      return satisfies({needed.className, substitute(chosen, needed.type)});
+    };
     return instance.className == constraint.className &&
            matchType(instance.head.type, constraint.type, instance.head.variables, chosen) &&
            std::ranges::all_of(instance.head.context, holds);
@@ -80,7 +82,8 @@ List<Constructor> Scope::constructorsOf(Type type) const {
 bool Scope::holdsFunctions(Type type) const {
   List<Type> parts = type.arguments;
   for (const Constructor& constructor : constructorsOf(type)) parts = concat(parts, constructor.fields);
-  return type.isFunction() || std::ranges::any_of(parts, [&](Type part) { return part != type && holdsFunctions(part); });
+  return type.isFunction() ||
+         std::ranges::any_of(parts, [&](Type part) { return part != type && holdsFunctions(part); });
 }
 
 }  // namespace programs

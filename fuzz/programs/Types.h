@@ -11,7 +11,8 @@ namespace programs {
 
 using namespace support;
 
-/// A variable, whose name begins with `t`, or a name applied to arguments. Functions, pairs and records are named `->`, `,` and `{}`.
+/// A variable, whose name begins with `t`, or a name applied to arguments. Functions, pairs and records are named `->`,
+/// `,` and `{}`.
 struct Type {
   Symbol name;
   List<Type> arguments;
