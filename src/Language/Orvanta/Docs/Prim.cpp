@@ -35,7 +35,7 @@ void addCompoundTypes(PrimModuleBuilder& prim) {
   prim.addType("Function", R"(
 A function, which takes values of the type specified by the first type
 parameter, and gives back values of the type that the second one specifies.
-In the JavaScript backend, such a value is an ordinary JavaScript function.
+On the Erlang VM, such a value is an ordinary fun.
 
 The type constructor `(->)` is no more than a shorthand for this one.
 Write `(->)` in place of `Function` wherever you can.
@@ -51,8 +51,8 @@ and neither of these:
 )");
   prim.addType("List", R"(
 An Array: a data structure supporting efficient random access. In
-the JavaScript backend, a value of this type is at run time one of the JavaScript
-arrays.
+the Erlang backend, however, a value of this type is at run time a linked
+list, which is read from its front.
 
 Values of this type are written as literals:
 
@@ -60,8 +60,8 @@ Values of this type are written as literals:
 )");
   prim.addType("Record", R"(
 The type of records whose fields are known at compile time. In the
-JavaScript backend, the values of this type are represented as JavaScript
-objects at run time.
+Erlang backend, the values of this type are represented at run time as
+maps, with an atom for each label.
 
 The signature given here says that the type constructor `Record` takes
 a row of concrete types. For instance:
@@ -90,8 +90,8 @@ Values of this type are written as literals:
     z = 1.224e6 :: Number
 )");
   prim.addType("Integer", R"(
-A 32-bit signed integer. See the orvanta-integers package for details
-of how this type is realised in code that is compiled to JavaScript.
+A 32-bit signed integer. See the `Data.Number` package for details
+of its arithmetic, which on the Erlang VM goes past 32 bits, to any size.
 
 Values of this type are written as literals:
 
@@ -99,8 +99,8 @@ Values of this type are written as literals:
 )");
   prim.addType("String", R"(
 A String. As in JavaScript, String values represent sequences of UTF-16
-code units, and these need not form a valid encoding of Unicode
-(lone surrogates, for example, are allowed).
+code units, and these need not form a valid encoding of Unicode. On the
+Erlang VM a string is a list of code points (a lone surrogate becomes U+FFFD).
 
 Values of this type are written as literals, between double quotes `"`:
 
@@ -110,9 +110,9 @@ A literal may also span several lines, if it stands between triple quotes (`"""`
 )");
   prim.addType("Char", R"(
 A single character (UTF-16 code unit). The JavaScript representation is a
-plain string that always holds exactly one code unit. It follows that
-for a character of the astral planes, whose code point lies above
-`0xFFFF`, there is no `Char` value.
+string, but on the Erlang VM a character is an integer, its code point.
+For a character of the astral planes, whose code point lies above
+`0xFFFF`, there is no `Char` literal.
 
 Write values of this type as literals, between single quotes `'`:
 
@@ -135,7 +135,7 @@ which means that it is not defined for every input. In practice, applying
 such a function to an input outside its domain normally ends in an error being
 raised, though one cannot rely on that happening in every
 case. To learn more, read
-)" + linkLine("orvanta-partial", "packages/orvanta-partial"));
+)" + linkLine("the language reference's page on patterns", "language/Patterns"));
   prim.addKind("Type", R"(
 `Type` is the kind of all proper types: those that classify value-level terms.
 The type `Boolean`, for example, has the kind `Type`, which is written `Boolean :: Type`.
