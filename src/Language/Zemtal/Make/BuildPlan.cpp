@@ -12,7 +12,7 @@ Result<std::optional<Prebuilt>> findExistingOutput(MakeActions& actions, ModuleN
   std::optional<Timestamp> stamp = TRY(actions.outputFileStamp(module));
   if (!stamp) return std::nullopt;
   std::optional<ExternsFile> externs = TRY(actions.loadExterns(module));
-  if (!externs) return std::nullopt;
+  if (!externs || externs->efModuleName != module) return std::nullopt;
   return Prebuilt{*stamp, makeModuleInterface(*externs)};
 }
 
