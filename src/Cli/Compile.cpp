@@ -4,6 +4,7 @@
 
 #include "Cli/Console.h"
 #include "Cli/Discovery.h"
+#include "Language/Orvanta/Errors/JSONReport.h"
 #include "Language/Orvanta/Errors/Render.h"
 #include "Language/Orvanta/Make/FileSystem.h"
 #include "Language/Zemtal/Make/FileActions.h"
@@ -33,10 +34,18 @@ Result<Interfaces> build(const std::vector<SourceFile>& files, const std::string
   return make(*actions, warnings, modules);
 }
 
+void printPages(const Options& options, MultipleErrors warnings, MultipleErrors errors) {
+  PPEOptions style{.codeColor = errorStreamHasColor() ? std::optional(defaultCodeColor) : std::nullopt,
+                   .fullHints = options.optFullHints,
+                   .relativeDir = currentDirectory()};
+  if (!warnings.empty()) printError(prettyPrintMultipleWarnings(style, warnings) + '\n');
+  if (!errors.empty()) printError(prettyPrintMultipleErrors(style, errors) + '\n');
+}
+
 }  // namespace
 
 std::optional<Interfaces> compile(const std::vector<std::string>& inputs, const std::string& outputDirectory,
-                                  const Options& options) {
+                                  const Options& options, ReportFormat format) {
   std::vector<std::string> paths = expandInputs(inputs);
   if (paths.empty()) {
     printError("zemtal compile: No input files.\nUsage: For basic information, try the `--help' option.\n");
@@ -46,12 +55,13 @@ std::optional<Interfaces> compile(const std::vector<std::string>& inputs, const 
   Warnings warnings;
   Result<Interfaces> outcome = build(readUTF8FilesT(paths), outputDirectory, options, warnings);
 
-  PPEOptions style{
-      .codeColor = errorStreamHasColor(), .fullHints = options.optFullHints, .relativeDir = currentDirectory()};
-  if (MultipleErrors all = warnings.all(); !all.empty()) printError(prettyPrintMultipleWarnings(style, all) + '\n');
-  if (outcome) return std::move(*outcome);
-  printError(prettyPrintMultipleErrors(style, outcome.error()) + '\n');
-  return std::nullopt;
+  MultipleErrors errors = outcome ? MultipleErrors() : outcome.error();
+  if (format == ReportFormat::Json)
+    printError(renderJson(toJSONResult(options.optFullHints, warnings.all(), errors)) + '\n');
+  else
+    printPages(options, warnings.all(), errors);
+  if (!outcome) return std::nullopt;
+  return std::move(*outcome);
 }
 
 }  // namespace zemtal

@@ -89,7 +89,7 @@ MemoryBuild buildInMemory(const Files& files, const MemoryBuild& earlier) {
   ArenaScope scope(arena);
   MemoryBuild build;
   Warnings warnings;
-  PPEOptions plain{.codeColor = false};
+  PPEOptions plain{.codeColor = std::nullopt};
   if (Result<> outcome = run(files, earlier, warnings, build); !outcome)
     build.errors = prettyPrintMultipleErrors(plain, outcome.error());
   if (MultipleErrors all = warnings.all(); !all.empty()) build.warnings = prettyPrintMultipleWarnings(plain, all);

@@ -2,6 +2,7 @@
 
 // Diagnostics as the user reads them.
 
+#include <optional>
 #include <string>
 
 #include "Language/Orvanta/Errors.h"
@@ -10,8 +11,20 @@ namespace orvanta {
 
 enum class Level { Error, Warning };
 
+/// In the order of the terminal's own numbers.
+enum class Color { Black, Red, Green, Yellow, Blue, Magenta, Cyan, White };
+enum class ColorIntensity { Dull, Vivid };
+
+struct CodeColor {
+  ColorIntensity intensity;
+  Color color;
+};
+
+inline constexpr CodeColor defaultCodeColor{ColorIntensity::Dull, Color::Yellow};
+
 struct PPEOptions {
-  bool codeColor = true;       ///< whether fragments of code are set off by terminal escapes
+  /// What sets fragments of code off. Without it a page holds no terminal escapes.
+  std::optional<CodeColor> codeColor = defaultCodeColor;
   bool fullHints = false;      ///< whether redundant hints and deeply nested parts are shown too
   Level level = Level::Error;  ///< what the link to the documentation calls the diagnostic
   bool showDocs = true;        ///< whether that link is there

@@ -9,8 +9,11 @@
 namespace orvanta {
 namespace {
 
-constexpr std::string_view kYellow = "\x1b[33m";
 constexpr std::string_view kReset = "\x1b[0m";
+
+std::string escapeFor(CodeColor code) {
+  return fmt::format("\x1b[{}m", (code.intensity == ColorIntensity::Dull ? 30 : 90) + static_cast<int>(code.color));
+}
 
 Box repeatDown(int64_t rows, Box row) { return vcat(std::vector<Box>(static_cast<size_t>(rows), row)); }
 
@@ -41,7 +44,7 @@ std::string_view nameCategoryWord(const Name& name) {
 }
 
 std::string Style::code(std::string_view text) const {
-  return options_.codeColor ? fmt::format("{}{}{}", kYellow, text, kReset) : std::string(text);
+  return options_.codeColor ? fmt::format("{}{}{}", escapeFor(*options_.codeColor), text, kReset) : std::string(text);
 }
 
 std::string Style::code(Label label) const { return code(prettyPrintLabel(label)); }
@@ -49,7 +52,8 @@ std::string Style::code(Kind kind) const { return code(prettyPrintKind(kind)); }
 std::string Style::code(const Name& name) const { return code(runName(name)); }
 
 Box Style::codeBox(Box box) const {
-  return options_.codeColor ? hcat({repeatDown(box.rows(), kYellow), box, repeatDown(box.rows(), kReset)}) : box;
+  if (!options_.codeColor) return box;
+  return hcat({repeatDown(box.rows(), escapeFor(*options_.codeColor)), box, repeatDown(box.rows(), kReset)});
 }
 
 Box Style::codeBox(Type type) const { return codeBox(typeAsBox(depth(), type)); }

@@ -49,7 +49,7 @@ Json toJSON(SourcePos position) { return jsonArray(position.sourcePosLine, posit
 
 Json toJSON(const SourceSpan& span) {
   return jsonObject(
-      {{"name", toJSON(span.spanName)}, {"start", toJSON(span.spanStart)}, {"end", toJSON(span.spanEnd)}});
+      {{"start", toJSON(span.spanStart)}, {"name", toJSON(span.spanName)}, {"end", toJSON(span.spanEnd)}});
 }
 
 Json toJSON(DataDeclType declType) { return toJSON(declType == DataDeclType::Data ? "data" : "newtype"); }

@@ -16,7 +16,15 @@ namespace {
 // From the tightest binding to the loosest. A type that is looser than its place allows goes in parentheses.
 enum class Precedence { Atom, Application, Function, Constraint, Quantifier, Kinded, Parens };
 
-enum class Mode { Plain, Suggestion, RowDifference };
+struct Spellings {
+  std::string_view arrow;
+  std::string_view doubleArrow;
+  std::string_view forall;
+  std::string_view doubleColon;
+};
+
+constexpr Spellings kAscii{"->", "=>", "forall", "::"};
+constexpr Spellings kUnicode{"→", "⇒", "∀", "∷"};
 
 bool isCutOff(int64_t depth, Type type) {
   return depth < 0 && type.is<TypeApp, ForAll, ConstrainedType, RCons, KindedType, BinaryNoParensType, ParensInType>();
@@ -45,15 +53,9 @@ Box besideOrBelow(Box first, Box second, int64_t indentationBelow = 2) {
   return hsep({first, second});
 }
 
-std::string boundVariable(const ForAll* quantifier) {
-  if (!quantifier->kind) return quantifier->name.str();
-  return fmt::format("({} :: {})", quantifier->name.view(), prettyPrintKind(*quantifier->kind));
-}
-
-// The mode does not reach into rows, constraints and operator chains: they start afresh from the entry points.
 class TypePrinter {
  public:
-  explicit TypePrinter(Mode mode) : mode_(mode) {}
+  explicit TypePrinter(TypeRenderOptions options) : options_(options), spell_(options.unicode ? kUnicode : kAscii) {}
 
   Box print(int64_t depth, Type type, Precedence place = Precedence::Parens) const {
     if (isCutOff(depth, type)) return kEllipsis;
@@ -63,7 +65,7 @@ class TypePrinter {
 
  private:
   Box layOut(int64_t depth, Type type) const {
-    bool suggesting = mode_ == Mode::Suggestion;
+    bool suggesting = options_.suggesting;
     return type.match<Box>(
         [&](const TUnknown& unknown) { return suggesting ? "_" : 't' + std::to_string(unknown.number); },
         [](const TypeVar& variable) { return variable.name.view(); },
@@ -75,10 +77,10 @@ class TypePrinter {
         [&](const ForAll& outermost) { return quantified(depth, outermost); },
         [&](const ConstrainedType& constrained) { return underConstraint(depth, constrained); },
         [&](const Skolem& skolem) { return skolem.name.str() + (suggesting ? "" : std::to_string(skolem.number)); },
-        [&](const REmpty&) { return mode_ == Mode::RowDifference ? "( ... )" : "()"; },
+        [&](const REmpty&) { return options_.rowAsDiff ? "( ... )" : "()"; },
         [&](const RCons&) { return row(depth, '(', ')', type); },
         [&](const KindedType& kinded) {
-          return besideOrBelow(print(depth - 1, kinded.type, Precedence::Kinded), ":: " + prettyPrintKind(kinded.kind));
+          return besideOrBelow(print(depth - 1, kinded.type, Precedence::Kinded), kindAnnotation(kinded.kind));
         },
         [&](const BinaryNoParensType& link) {
           return hsep(
@@ -90,12 +92,21 @@ class TypePrinter {
   Box application(int64_t depth, const TypeApp& app) const {
     if (std::optional<Type> argument = argumentOfArrow(app)) {
       return besideOrBelow(print(depth - 1, *argument, Precedence::Application),
-                           hcat({"-> ", print(depth - 1, app.argument, Precedence::Function)}), 0);
+                           hsep({spell_.arrow, print(depth - 1, app.argument, Precedence::Function)}), 0);
     }
     if (isRecordWithFields(app)) return row(depth, '{', '}', app.argument);
     // A whole spine costs one level.
     Box function = print(app.function.is<TypeApp>() ? depth : depth - 1, app.function, Precedence::Application);
     return besideOrBelow(function, print(depth - 1, app.argument, Precedence::Atom));
+  }
+
+  std::string kindAnnotation(Kind kind) const {
+    return fmt::format("{} {}", spell_.doubleColon, prettyPrintKind(kind));
+  }
+
+  std::string boundVariable(const ForAll& quantifier) const {
+    if (!quantifier.kind) return quantifier.name.str();
+    return fmt::format("({} {})", quantifier.name.view(), kindAnnotation(*quantifier.kind));
   }
 
   // The parser makes the last variable of `forall a b.` the outermost, so the innermost is printed first.
@@ -104,14 +115,17 @@ class TypePrinter {
     while (const auto* inner = quantifiers.back()->body.as<ForAll>()) quantifiers.push_back(inner);
     Box body = print(depth - 1, quantifiers.back()->body, Precedence::Quantifier);
     std::ranges::reverse(quantifiers);
-    return besideOrBelow(fmt::format("forall {}.", join(quantifiers, " ", boundVariable)), body);
+    std::string variables =
+        join(quantifiers, " ", [&](const ForAll* quantifier) { return boundVariable(*quantifier); });
+    return besideOrBelow(fmt::format("{} {}.", spell_.forall, variables), body);
   }
 
   Box underConstraint(int64_t depth, const ConstrainedType& constrained) const {
     Box constraint = constrained.constraint.constraintClass.name.runProperName.view();
     for (Type argument : constrained.constraint.constraintArgs)
       constraint = besideOrBelow(constraint, typeAtomAsBox(depth - 1, argument));
-    return before(constraint, hcat({" => ", print(depth, constrained.body, Precedence::Constraint)}));
+    return before(constraint,
+                  moveRight(1, hsep({spell_.doubleArrow, print(depth, constrained.body, Precedence::Constraint)})));
   }
 
   Box row(int64_t depth, char open, char close, Type type) const {
@@ -119,25 +133,26 @@ class TypePrinter {
     std::vector<Box> fields;
     for (const RowListItem& item : items)
       fields.push_back(
-          hcat({prettyPrintLabel(item.rowListLabel), " :: ", typeAsBox(depth - 1, item.rowListEntryType)}));
-    Box omitted = mode_ == Mode::RowDifference ? kEllipsis : Box();
+          hsep({prettyPrintLabel(item.rowListLabel), spell_.doubleColon, typeAsBox(depth - 1, item.rowListEntryType)}));
+    Box omitted = options_.rowAsDiff ? kEllipsis : Box();
     Box rest = tail.is<REmpty>() ? Box() : hcat({"| ", typeAsBox(depth - 1, tail)});
     return bracketList(open, close, fields, vcat({omitted, rest}));
   }
 
-  Mode mode_;
+  TypeRenderOptions options_;
+  Spellings spell_;
 };
 
 }  // namespace
 
-Box typeAsBox(int64_t depth, Type type) { return TypePrinter(Mode::Plain).print(depth, type); }
+Box typeAsBox(int64_t depth, Type type, TypeRenderOptions options) { return TypePrinter(options).print(depth, type); }
 
-Box typeAtomAsBox(int64_t depth, Type type) { return TypePrinter(Mode::Plain).print(depth, type, Precedence::Atom); }
-
-Box typeDiffAsBox(int64_t depth, Type type) { return TypePrinter(Mode::RowDifference).print(depth, type); }
+Box typeAtomAsBox(int64_t depth, Type type) {
+  return TypePrinter(TypeRenderOptions()).print(depth, type, Precedence::Atom);
+}
 
 std::string prettyPrintSuggestedType(Type type) {
-  return TypePrinter(Mode::Suggestion).print(kUnlimitedDepth, type).render();
+  return typeAsBox(kUnlimitedDepth, type, {.suggesting = true}).render();
 }
 
 }  // namespace orvanta

@@ -11,14 +11,20 @@ namespace orvanta {
 
 inline constexpr int64_t kUnlimitedDepth = INT64_MAX;
 
-Box typeAsBox(int64_t depth, Type type);
+/// None of these reaches into the fields of a row, a constraint or the operands of an operator.
+struct TypeRenderOptions {
+  bool suggesting = false;  ///< unknowns print as `_`, and rigid variables without their numbers
+  bool unicode = false;     ///< `→`, `⇒`, `∀` and `∷` in place of their ASCII spellings
+  bool rowAsDiff = false;   ///< a line `...` stands for entries that were left out of a row
+};
+
+Box typeAsBox(int64_t depth, Type type, TypeRenderOptions options = {});
 /// In parentheses, unless the type needs none as an argument.
 Box typeAtomAsBox(int64_t depth, Type type);
-/// For a row from which entries were left out: a line `...` stands for them.
-Box typeDiffAsBox(int64_t depth, Type type);
+/// For a row from which entries were left out.
+inline Box typeDiffAsBox(int64_t depth, Type type) { return typeAsBox(depth, type, {.rowAsDiff = true}); }
 
-/// The whole type as an annotation for the source, each row ended by a line feed. Outside rows and constraints,
-/// unknowns print as `_` and rigid variables without their numbers.
+/// The whole type as an annotation for the source, each row ended by a line feed.
 std::string prettyPrintSuggestedType(Type type);
 
 }  // namespace orvanta

@@ -48,7 +48,7 @@ Documentation document(const std::vector<SourceFile>& sources) {
   Warnings warnings;
   auto built = parseModulesFromFiles(sources).and_then(
       [&](const std::vector<PartialResult>& modules) { return zemtal::make(actions, warnings, modules); });
-  if (!built) ADD_FAILURE() << prettyPrintMultipleErrors({.codeColor = false}, built.error());
+  if (!built) ADD_FAILURE() << prettyPrintMultipleErrors({.codeColor = std::nullopt}, built.error());
   return actions.finish();
 }
 
@@ -104,17 +104,17 @@ class C a where
 instance C Flag where m = On
 )");
   std::string instance =
-      R"({"title":"cFlag","comments":"An instance.\n","sourceSpan":{"name":"Main.zt","start":[12,1],"end":[12,29]},)"
+      R"({"title":"cFlag","comments":"An instance.\n","sourceSpan":{"start":[12,1],"name":"Main.zt","end":[12,29]},)"
       R"("info":{"declType":"instance","dependencies":[],"type":{"tag":"TypeApp","annotation":[],"contents":[)"
       R"({"tag":"TypeConstructor","annotation":[],"contents":[["Main"],"C"]},)"
       R"({"tag":"TypeConstructor","annotation":[],"contents":[["Main"],"Flag"]}]}}})";
   std::string flag =
-      R"({"title":"Flag","comments":"A flag.\n","sourceSpan":{"name":"Main.zt","start":[4,1],"end":[6,7]},"children":[)"
+      R"({"title":"Flag","comments":"A flag.\n","sourceSpan":{"start":[4,1],"name":"Main.zt","end":[6,7]},"children":[)"
       R"({"title":"On","comments":"Set.\n","sourceSpan":null,"info":{"declType":"dataConstructor","arguments":[]}},)" +
       instance + R"(],"info":{"declType":"data","dataDeclType":"data","typeArguments":[]}})";
   std::string typeClass =
-      R"({"title":"C","comments":"A class.\n","sourceSpan":{"name":"Main.zt","start":[8,1],"end":[10,9]},"children":[)"
-      R"({"title":"m","comments":"A member.\n","sourceSpan":{"name":"Main.zt","start":[10,3],"end":[10,9]},)"
+      R"({"title":"C","comments":"A class.\n","sourceSpan":{"start":[8,1],"name":"Main.zt","end":[10,9]},"children":[)"
+      R"({"title":"m","comments":"A member.\n","sourceSpan":{"start":[10,3],"name":"Main.zt","end":[10,9]},)"
       R"("info":{"declType":"typeClassMember","type":{"tag":"TypeVar","annotation":[],"contents":"a"}}},)" +
       instance + R"(],"info":{"declType":"typeClass","arguments":[["a",null]],"superclasses":[],"fundeps":[]}})";
   EXPECT_EQ(json(module), R"({"name":"Main","comments":"The module.\n","declarations":[)" + flag + "," + typeClass +

@@ -7,7 +7,7 @@
 
 namespace orvanta::fixtures {
 
-inline const PPEOptions kPlain{.codeColor = false, .showDocs = false};
+inline const PPEOptions kPlain{.codeColor = std::nullopt, .showDocs = false};
 inline const ModuleName kModule{"A.B"_sym};
 
 inline Ident ident(std::string_view name) { return Ident(Symbol(name)); }

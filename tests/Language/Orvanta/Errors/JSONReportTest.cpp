@@ -11,7 +11,7 @@ TEST(JSONReport, ARecordHasTheInnermostPositionAndATextWithoutIt) {
   ErrorMessage warning = message({ErrorInModule{kModule}, positionedError(onLine(1)),
                                   ErrorInValueDeclaration{ident("f")}, PositionedError{{onLine(3), onLine(4)}}},
                                  MissingTypeDeclaration{ident("f"), tyChar});
-  EXPECT_EQ(toJSONError(false, Level::Warning, warning),
+  EXPECT_EQ(renderJson(toJSONError(false, Level::Warning, warning)),
             R"({"position":{"startLine":3,"startColumn":1,"endLine":3,"endColumn":5},)"
             R"("message":"  No type declaration was provided for the top-level declaration of f.\n)"
             R"(  It is good practice to provide type declarations as a form of documentation.\n)"
@@ -25,12 +25,12 @@ TEST(JSONReport, ARecordHasTheInnermostPositionAndATextWithoutIt) {
 }
 
 TEST(JSONReport, WhatIsAbsentIsNull) {
-  EXPECT_EQ(toJSONResult(false, {}, {}), R"({"warnings":[],"errors":[]})");
+  EXPECT_EQ(renderJson(toJSONResult(false, {}, {})), R"({"warnings":[],"errors":[]})");
 
   ErrorMessage warning = errorMessage(UnusedImport{kModule, {}});
   ErrorMessage error = errorMessage(UndefinedTypeVariable{"\"\\\b\t\ré"_sym});
   EXPECT_EQ(
-      toJSONResult(false, {warning}, {error}),
+      renderJson(toJSONResult(false, {warning}, {error})),
       R"({"warnings":[{"position":null,"message":"  The import of A.B is redundant\n",)"
       R"("errorCode":"UnusedImport","errorLink":")" +
           errorDocUri(warning) +

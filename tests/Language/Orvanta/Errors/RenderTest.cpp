@@ -27,7 +27,7 @@ TEST(Render, OneMessageHasAHeadingAndALink) {
   ErrorMessage warning = message({ErrorInModule{kModule}, positionedError(onLine(2))}, ShadowedName{ident("x")});
   std::string link = errorDocUri(warning);
   EXPECT_THAT(link, testing::MatchesRegex("https://[^/]+/orvanta/documentation/blob/master/errors/ShadowedName\\.md"));
-  EXPECT_EQ(prettyPrintMultipleWarnings({.codeColor = false}, {warning}), text(R"(
+  EXPECT_EQ(prettyPrintMultipleWarnings({.codeColor = std::nullopt}, {warning}), text(R"(
 Warning found:
 in module A.B
 at /p/src/A.zt:2:1 - 2:5 (line 2, column 1 - line 2, column 5)
@@ -249,6 +249,12 @@ in binding group f
 
 where <t0> is an unknown type
 )"));
+}
+
+TEST(Render, CodeHasTheColourThatIsAskedFor) {
+  PPEOptions options{.codeColor = CodeColor{ColorIntensity::Vivid, Color::Cyan}, .showDocs = false};
+  EXPECT_EQ(prettyPrintSingleError(options, message({ErrorCheckingKind{tyChar}}, ShadowedName{ident("x")})),
+            "  Name \x1b[96mx\x1b[0m was shadowed.\n\nwhile checking the kind of \x1b[96mChar\x1b[0m\n");
 }
 
 TEST(Render, ColoursEachMissingCaseAndPacksRaggedRowsUpwards) {

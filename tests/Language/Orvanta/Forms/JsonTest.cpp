@@ -45,7 +45,7 @@ std::string node(std::string_view tag, std::string_view contents) {
   return fmt::format("{{'tag':'{}','annotation':[],'contents':{}}}", tag, contents);
 }
 
-const std::string kSpan = "{'name':'A.zt','start':[1,2],'end':[3,4]}";
+const std::string kSpan = "{'start':[1,2],'name':'A.zt','end':[3,4]}";
 const std::string kVar = node("TypeVar", "'a'");
 const std::string kKind = node("NamedKind", "[['Prim'],'Type']");
 const std::string kOutOfRange = "Int is either floating or will cause over or underflow: ";

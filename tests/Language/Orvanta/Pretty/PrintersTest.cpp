@@ -69,6 +69,15 @@ TEST(Printers, Types) {
   for (const auto& [source, printed, depth] : examples) EXPECT_EQ(textOf(typeAsBox(depth, parseType(source))), printed);
 }
 
+TEST(Printers, UnicodeSymbolsStayOutOfKindsFieldsAndConstraints) {
+  Type type = parseType("forall (f :: Type -> Type). C (a -> b) => (F :: K) -> { x :: a -> b }");
+  EXPECT_EQ(textOf(typeAsBox(kUnlimitedDepth, type, {.unicode = true})), text(R"(
+∀ (f ∷ Type -> Type).
+  C (a -> b) ⇒ (F ∷ K)
+               → { x ∷ a -> b
+                 })"));
+}
+
 TEST(Printers, Documents) {
   auto render = [](const std::string& source) -> std::string {
     Type document = everywhereOnTypes(parseType(source), [](Type type) {
