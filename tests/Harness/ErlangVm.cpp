@@ -13,9 +13,16 @@ std::vector<Execution> runOnErlangVm(const std::vector<Program>& programs) {
   };
 
   std::vector<std::string> arguments{ZEMTAL_SOURCE_DIR "/tests/Harness/run_programs.escript"};
+  std::map<std::string_view, std::string> coreFiles;  // by their texts, most of which many programs share
   for (size_t i = 0; i < programs.size(); ++i) {
     scratch.write(fileOf(i, "expected"), programs[i].expectedValue);
-    for (const auto& [name, core] : programs[i].modules) scratch.write(fileOf(i, name + ".core"), core);
+    std::string paths;
+    for (const auto& [name, core] : programs[i].modules) {
+      auto [file, isNew] = coreFiles.try_emplace(core, fileOf(i, name + ".core"));
+      if (isNew) scratch.write(file->second, core);
+      paths += file->second + '\n';
+    }
+    scratch.write(fileOf(i, "modules"), paths);
     arguments.push_back(fileOf(i, ""));
   }
   runExternal("escript", arguments);

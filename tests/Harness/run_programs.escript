@@ -10,10 +10,11 @@ main(Directories) ->
 run(Directory) ->
     In = fun(Name) -> filename:join(Directory, Name) end,
     {ok, Expected} = file:read_file(In("expected")),
+    {ok, Paths} = file:read_file(In("modules")),
     {ok, Output} = file:open(In("output"), [write, {encoding, utf8}]),
     Value =
         try
-            load_only([In(File) || File <- filelib:wildcard("*.core", Directory)]),
+            load_only(string:lexemes(unicode:characters_to_list(Paths), "\n")),
             show(call_main(Output), unicode:characters_to_list(Expected))
         catch
             throw:{rejected, Path, Reason} ->
@@ -23,7 +24,7 @@ run(Directory) ->
     ok = file:close(Output),
     ok = file:write_file(In("value"), unicode:characters_to_binary(Value)).
 
-%% Programs share the library's modules, so each text is compiled only once, and stays loaded while they need it.
+%% Programs share the library's modules, so each file is compiled only once, and stays loaded while they need it.
 load_only(Paths) ->
     Wanted = [compiled(Path) || Path <- Paths],
     Loaded = put(loaded, Wanted),
@@ -31,9 +32,8 @@ load_only(Paths) ->
     [{module, Module} = code:load_binary(Module, "", Beam) || {Module, Beam} <- Wanted -- Loaded].
 
 compiled(Path) ->
-    {ok, Text} = file:read_file(Path),
-    get(Text) =:= undefined andalso put(Text, compile(Path)),
-    get(Text).
+    get(Path) =:= undefined andalso put(Path, compile(Path)),
+    get(Path).
 
 compile(Path) ->
     case compile:file(filename:rootname(Path), [from_core, binary, return_errors, no_spawn_compiler_process]) of
