@@ -7,10 +7,24 @@ namespace orvanta {
 
 Type Substitution::fresh() {
   solutions_.emplace_back();
+  mentioned_.push_back(false);
   return TUnknown{NullSourceAnn, static_cast<int64_t>(solutions_.size() - 1)};
 }
 
-void Substitution::solve(int64_t unknown, Type solution) {
+// Most unknowns are part of no other solution, and so cannot hide behind one. Looking behind solutions all the same
+// would make each level of a nested expression walk the types of all those below it.
+bool Substitution::solve(int64_t unknown, Type solution) {
+  if (mentioned_[static_cast<size_t>(unknown)]) solution = apply(solution);
+  bool occurs = false;
+  visitEach<TUnknown>(solution, [&](const TUnknown& part) {
+    occurs |= part.number == unknown;
+    mentioned_[static_cast<size_t>(part.number)] = true;
+  });
+  if (!occurs) store(unknown, solution);
+  return !occurs;
+}
+
+void Substitution::store(int64_t unknown, Type solution) {
   auto index = static_cast<size_t>(unknown);
   changes_.push_back({index, std::exchange(solutions_[index], solution)});
 }
@@ -20,6 +34,7 @@ void Substitution::undoTo(Mark mark) {
     solutions_[changes_.back().unknown] = changes_.back().previous;
   }
   solutions_.resize(mark.unknowns);
+  mentioned_.resize(mark.unknowns);
 }
 
 std::optional<Type> Substitution::solutionOf(Type type) const {
@@ -32,7 +47,7 @@ Type Substitution::resolveUnknown(Type unknown) {
   Type last = unknown;
   while (std::optional<Type> next = solutionOf(last)) last = *next;
   for (auto next = solutionOf(unknown); next && !same(*next, last); next = solutionOf(unknown)) {
-    solve(std::exchange(unknown, *next).get<TUnknown>().number, last);
+    store(std::exchange(unknown, *next).get<TUnknown>().number, last);
   }
   return last;
 }
@@ -46,7 +61,7 @@ Type Substitution::apply(Type type, TypeMemo& memo) {
   Type root = resolve(type);
   if (root.is<TUnknown>() || !root.contains<TUnknown>()) return root;
   Type applied = memo.of(root, [&] { return mapChildren(root, [&](Type child) { return apply(child, memo); }); });
-  if (type.is<TUnknown>() && !same(applied, root)) solve(type.get<TUnknown>().number, applied);
+  if (type.is<TUnknown>() && !same(applied, root)) store(type.get<TUnknown>().number, applied);
   return applied;
 }
 

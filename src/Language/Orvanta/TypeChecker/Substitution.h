@@ -24,8 +24,8 @@ class Substitution {
   /// A new unknown. Its number can show in messages, so the order of the draws matters.
   Type fresh();
 
-  /// Records the solution of an open unknown that does not occur in it.
-  void solve(int64_t unknown, Type solution);
+  /// Records the solution of an open unknown, unless the unknown occurs in it.
+  [[nodiscard]] bool solve(int64_t unknown, Type solution);
 
   /// The type itself, or what it stands for if it is a solved unknown. Its parts are left as they are.
   Type resolve(Type type) { return type.is<TUnknown>() ? resolveUnknown(type) : type; }
@@ -46,12 +46,14 @@ class Substitution {
     std::optional<Type> previous;
   };
 
+  void store(int64_t unknown, Type solution);
   std::optional<Type> solutionOf(Type type) const;
   Type resolveUnknown(Type unknown);
   Type applyToOpen(Type type);
   Type apply(Type type, TypeMemo& memo);
 
   std::vector<std::optional<Type>> solutions_;
+  std::vector<bool> mentioned_;  // whether an unknown has ever been part of a solution
   std::vector<Change> changes_;
 };
 

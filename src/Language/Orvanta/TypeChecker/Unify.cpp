@@ -107,10 +107,7 @@ class Unifier {
   }
 
   Result<> solve(const TUnknown& unknown, Type type) {
-    type = substitution_.apply(type);
-    TRY(occursCheck(unknown, type));
-    substitution_.solve(unknown.number, type);
-    return {};
+    return substitution_.solve(unknown.number, type) ? Result<>() : fail(InfiniteType{substitution_.apply(type)});
   }
 
   static Result<> occursCheck(const TUnknown& unknown, Type type) {
