@@ -47,10 +47,12 @@ std::optional<Expr> operatorSection(Parameters& parameters, const Parens& parens
   return BinaryNoParens{link->op, parameters.fill(link->left), link->right};
 }
 
+const Accessor* innerAccessor(const Accessor& accessor) { return stripPositions(accessor.record).as<Accessor>(); }
+
 std::optional<Expr> accessorChain(Parameters& parameters, const Accessor& accessor) {
   if (isWildcard(accessor.record)) return Accessor{accessor.label, parameters.fill(accessor.record)};
   checkStack();
-  const auto* inner = stripPositions(accessor.record).as<Accessor>();
+  const Accessor* inner = innerAccessor(accessor);
   std::optional<Expr> record = inner != nullptr ? accessorChain(parameters, *inner) : std::nullopt;
   if (!record) return std::nullopt;
   return Accessor{accessor.label, *record};
@@ -92,6 +94,7 @@ Expr nestedUpdate(Parameters& parameters, Supply& supply, SourceSpan position, c
 
 Result<Declaration> desugarObjectConstructors(Supply& supply, Declaration declaration) {
   SourceSpan position = declSourceSpan(declaration);
+  const Accessor* restOfChain = nullptr;  // searched along with the link around it
   // The walk is top-down, so it reaches only the wildcards that no form around them has taken.
   auto rewriteForm = [&](Expr expr) -> Result<Expr> {
     if (expr.is<AnonymousArgument>()) return fail(IncorrectAnonymousArgument{});
@@ -99,7 +102,10 @@ Result<Declaration> desugarObjectConstructors(Supply& supply, Declaration declar
     auto body = expr.match<std::optional<Expr>>(
         [&](const Literal& literal) { return recordLiteral(parameters, literal); },
         [&](const Parens& parens) { return operatorSection(parameters, parens); },
-        [&](const Accessor& accessor) { return accessorChain(parameters, accessor); },
+        [&](const Accessor& accessor) {
+          bool searched = std::exchange(restOfChain, innerAccessor(accessor)) == &accessor;
+          return searched ? std::nullopt : accessorChain(parameters, accessor);
+        },
         [&](const IfThenElse& choice) { return conditional(parameters, choice); },
         [&](const Case& match) { return caseHead(parameters, match); },
         [&](const ObjectUpdateNested& update) { return nestedUpdate(parameters, supply, position, update); },

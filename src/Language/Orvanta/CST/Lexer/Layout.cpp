@@ -1,6 +1,12 @@
 #include "Language/Orvanta/CST/Lexer/Layout.h"
 
 namespace orvanta::cst {
+namespace {
+
+// No pass could follow a tree this deep, so there is no use in reading on.
+constexpr size_t kDeepestNesting = 500'000;
+
+}  // namespace
 
 void Layout::insertLayout(TokenRef token, SourcePos next) {
   token_ = token;
@@ -230,6 +236,7 @@ void Layout::closeBlocksRightOfToken() {
 }
 
 void Layout::push(LayoutDelim delim, SourcePos position) {
+  if (stack_.size() == kDeepestNesting) throw NestingTooDeep();
   Context context = innermost();
   context.delim = delim;
   context.position = position;
