@@ -2,13 +2,15 @@
 
 JOBS ?= $(shell nproc)
 PACKAGES ?= yes
+FUZZ ?= source pipeline core json
+FUZZ_SECONDS ?= 600
 PROGRAM = $(CURDIR)/build/zemtal
 SOURCES = $(shell find $(wildcard src tests bench fuzz) -name '*.h' -o -name '*.cpp')
 
 # $(call build,PRESET,DIRECTORY,TARGET)
 build = (test -f $(2)/build.ninja || cmake --preset $(1)) && cmake --build $(2) -j $(JOBS) --target $(3)
 
-.PHONY: all demo install uninstall test sanitize format check-format tidy clean help packages-build packages-clang
+.PHONY: all demo install uninstall test sanitize fuzz format check-format tidy clean help packages-build packages-clang
 
 all: packages-build ## Build the optimised compiler, build/zemtal
 	$(call build,release,build,zemtal)
@@ -40,6 +42,13 @@ random-programs: SEED ?= 1
 random-programs: packages-build ## Check 5,000 random programs on the Erlang VM, from SEED on
 	$(call build,release,build,random_programs)
 	seq $(SEED) 250 $$(($(SEED) + 4999)) | xargs -P $(JOBS) -I FIRST build/random_programs FIRST 250
+
+fuzz: packages-build packages-clang ## Fuzz each target in FUZZ for FUZZ_SECONDS; a failing input is saved in build/fuzz
+	$(call build,fuzz,build/fuzz,fuzzer)
+	cd build/fuzz && for target in $(FUZZ); do \
+	  ./fuzzer --$$target --sow corpus/$$target && \
+	  ./fuzzer --$$target -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=25 corpus/$$target || exit; \
+	done
 
 format: packages-clang ## Format the sources
 	@clang-format-19 -i $(SOURCES)
