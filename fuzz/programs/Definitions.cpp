@@ -111,7 +111,7 @@ Branch Generator::guardedBranch(Type result, size_t size) {
   List<Guard> guards = random_.several(1, 2, [&]() -> Guard {
     if (random_.percent(60)) return {std::nullopt, expression(kBoolean, random_.between(1, 3))};
     Type matched = type();
-    Expr value = expression(matched, size / 2);
+    Expr value = monomorphic(matched, size / 2);
     return {patterns({matched}, Matching::MayFail).front(), value};
   });
   return {guards, expression(result, size)};

@@ -66,7 +66,7 @@ Expr Generator::construction(Type goal, size_t size) {
   if (goal.isPair()) return Construct{{Shape::Pair}, expressions(goal.arguments, size)};
   if (goal.isRecord()) {
     if (size > 0 && random_.percent(60)) return update(goal, size);
-    auto share = [&](Type type) { return field(type, size / goal.labels.size()); };
+    auto share = [&](Type type) { return monomorphic(type, size / goal.labels.size()); };
     return Construct{{Shape::Record, {}, goal.labels}, goal.arguments.map(share)};
   }
   // Without the annotation, nothing might say which monad it is.
@@ -134,8 +134,8 @@ Expr Generator::update(Type goal, size_t size) {
   return Typed{Update{expression(recordOf(goal.labels, before), size / 2), updates}, goal};
 }
 
-// A field keeps the quantifiers of its value unless a type is expected of it.
-Expr Generator::field(Type goal, size_t size) {
+// For fields and pattern guards, which keep the quantifiers of a value unless a type is expected of it.
+Expr Generator::monomorphic(Type goal, size_t size) {
   Expr value = expression(goal, size);
   return mayBePolymorphic(value) ? Typed{value, goal} : value;
 }
@@ -149,7 +149,7 @@ List<FieldUpdate> Generator::fieldUpdates(Type record, size_t size) {
     if (inner.isRecord() && scope_.canConstruct(inner) && random_.percent(70))
       updates.push_back({record.labels[i], std::nullopt, fieldUpdates(inner, size / 2)});
     else
-      updates.push_back({record.labels[i], field(inner, size / 2)});
+      updates.push_back({record.labels[i], monomorphic(inner, size / 2)});
   }
   return random_.shuffled(List<FieldUpdate>(updates));
 }

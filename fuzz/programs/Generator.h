@@ -46,7 +46,7 @@ class Generator {
   std::optional<Expr> section(Type goal, size_t size);
   Expr access(Type goal, size_t size);
   Expr update(Type goal, size_t size);
-  Expr field(Type goal, size_t size);
+  Expr monomorphic(Type goal, size_t size);
   List<FieldUpdate> fieldUpdates(Type record, size_t size);
   Expr caseOf(Type goal, size_t size);
   Expr let(Type goal, size_t size);
