@@ -4,10 +4,10 @@
 
 #include "Language/Orvanta/Linter/Exhaustive.h"
 #include "Language/Orvanta/Prim.h"
+#include "Language/Orvanta/SharedTypes.h"
 #include "Language/Orvanta/TypeChecker/Classes.h"
 #include "Language/Orvanta/TypeChecker/Exports.h"
 #include "Language/Orvanta/TypeChecker/Kinds.h"
-#include "Language/Orvanta/TypeChecker/SharedTypes.h"
 #include "Language/Orvanta/TypeChecker/TypeDeclarations.h"
 #include "Language/Orvanta/TypeChecker/TypesOf.h"
 

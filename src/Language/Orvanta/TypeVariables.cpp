@@ -4,6 +4,7 @@
 
 #include <absl/container/flat_hash_set.h>
 
+#include "Language/Orvanta/SharedTypes.h"
 #include "Language/Orvanta/Types.h"
 #include "Support/ScopedMap.h"
 
@@ -16,23 +17,34 @@ class VariableCollector {
 
   static std::vector<Symbol> collect(Type type, Wanted wanted) {
     VariableCollector collector(wanted);
-    collector.visit(type);
+    TypeMemo visited(kRunawayWalk);
+    collector.visit(type, visited);
     return std::move(collector.names_);
   }
 
  private:
   explicit VariableCollector(Wanted wanted) : wanted_(wanted) {}
 
-  void visit(Type type) {
+  void visit(Type type, TypeMemo& visited) {
     if (!type.contains<TypeVar>()) return;
     if (const auto* variable = type.as<TypeVar>()) {
       if (!bound_.contains(variable->name) && seen_.insert(variable->name).second) names_.push_back(variable->name);
-      return;
+    } else if (const auto* quantifier = type.as<ForAll>(); quantifier && wanted_ == Wanted::Free) {
+      visitBody(*quantifier);
+    } else {
+      visited.of(type, [&] {
+        forEachChild(type, [&](Type child) { visit(child, visited); });
+        return type;
+      });
     }
+  }
+
+  void visitBody(const ForAll& quantifier) {
+    checkStack();
     ScopedMap<Symbol, std::monostate>::Scope scope(bound_);
-    if (const auto* quantifier = type.as<ForAll>(); quantifier && wanted_ == Wanted::Free)
-      bound_.bind(quantifier->name, {});
-    forEachChild(type, [&](Type child) { visit(child); });
+    bound_.bind(quantifier.name, {});
+    TypeMemo visitedInScope(kRunawayWalk);
+    visit(quantifier.body, visitedInScope);
   }
 
   Wanted wanted_;
@@ -64,7 +76,9 @@ class Substituter {
       Enclosing inner{type.get<ForAll>().name, enclosing};
       return mapChildren(type, [&](Type body) { return apply(body, &inner); });
     }
-    return mapChildren(type, [&](Type child) { return apply(child, enclosing); });
+    auto applyBelow = [&] { return mapChildren(type, [&](Type child) { return apply(child, enclosing); }); };
+    // What a quantifier is renamed to depends on where it stands.
+    return type.contains<ForAll>() ? applyBelow() : memo_.of(type, applyBelow);
   }
 
  private:
@@ -100,14 +114,17 @@ class Substituter {
 
   const TypeSubstitution& substitution_;
   std::optional<absl::flat_hash_set<Symbol>> used_;  // made when the first quantifier is met
+  TypeMemo memo_{kRunawayWalk};
 };
 
 // Nothing can capture an unknown or a skolem, and the type checker puts those in at every use of a polymorphic value.
-Type replaceByClosedType(Symbol name, Type replacement, Type type) {
+Type replaceByClosedType(Symbol name, Type replacement, Type type, TypeMemo& memo) {
   if (!type.contains<TypeVar>()) return type;
   if (const auto* variable = type.as<TypeVar>()) return variable->name == name ? replacement : type;
   if (const auto* quantifier = type.as<ForAll>(); quantifier && quantifier->name == name) return type;
-  return mapChildren(type, [&](Type child) { return replaceByClosedType(name, replacement, child); });
+  return memo.of(type, [&] {
+    return mapChildren(type, [&](Type child) { return replaceByClosedType(name, replacement, child, memo); });
+  });
 }
 
 }  // namespace
@@ -123,8 +140,9 @@ Constraint replaceAllTypeVars(const TypeSubstitution& substitution, Constraint c
 }
 
 Type replaceTypeVars(Symbol name, Type replacement, Type type) {
-  return replacement.contains<TypeVar>() ? replaceAllTypeVars({{name, replacement}}, type)
-                                         : replaceByClosedType(name, replacement, type);
+  if (replacement.contains<TypeVar>()) return replaceAllTypeVars({{name, replacement}}, type);
+  TypeMemo memo(kRunawayWalk);
+  return replaceByClosedType(name, replacement, type, memo);
 }
 
 TypeSubstitution bindArguments(List<TypeArgument> parameters, List<Type> types) {

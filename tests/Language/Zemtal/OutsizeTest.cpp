@@ -49,7 +49,19 @@ const Sample kLong[] = {
     {"RecordFields", [] { return "x = {" + repeated(1000, "f{0}: {0}, ") + "last: 0}\ny = x.f500"; }},
     {"Guards", [] { return "f x" + repeated(1000, "\n  | {0} <- x = {0}") + "\n  | true = 0"; }},
     {"TypeThatDoubles",
-     [] { return "two a = (a, a)\nx = (\\_ -> 1) " + repeated(60, "(two ") + '1' + repeated(60, ")"); }},
+     [] {
+       return "two a = (a, a)\nf a = " + repeated(60, "two (") + 'a' + repeated(60, ")") + R"(
+class Same a b where
+  same :: a -> b -> Integer
+instance Same a a where
+  same _ _ = 1
+x = same (f 1) (f 2))";
+     }},
+    {"SynonymThatDoubles",
+     [] {
+       return "type T0 a = (a, a)\n" + repeated(60, "type T{1} a = (T{0} a, T{0} a)\n") +
+              "data D a = D (T60 a)\nf :: forall a. D a -> T60 a\nf (D x) = x";
+     }},
 };
 
 class LongProgram : public ::testing::TestWithParam<Sample> {};

@@ -1,8 +1,8 @@
 #include "Language/Orvanta/TypeChecker/Annotations.h"
 
 #include "Language/Orvanta/Prim.h"
+#include "Language/Orvanta/SharedTypes.h"
 #include "Language/Orvanta/TypeChecker/Check.h"
-#include "Language/Orvanta/TypeChecker/SharedTypes.h"
 #include "Language/Orvanta/TypeChecker/Skolems.h"
 #include "Language/Orvanta/TypeChecker/Synonyms.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Language/Orvanta/AST/Traversals.h"
+#include "Language/Orvanta/SharedTypes.h"
 #include "Language/Orvanta/TypeChecker/Entailment/Candidates.h"
-#include "Language/Orvanta/TypeChecker/SharedTypes.h"
 #include "Language/Orvanta/TypeChecker/Unify.h"
 
 namespace orvanta {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "Language/Orvanta/Errors.h"
-#include "Language/Orvanta/TypeChecker/SharedTypes.h"
+#include "Language/Orvanta/SharedTypes.h"
 
 namespace orvanta {
 namespace {

@@ -6,7 +6,7 @@
 #include <absl/container/btree_set.h>
 #include <absl/container/flat_hash_set.h>
 
-#include "Language/Orvanta/TypeChecker/SharedTypes.h"
+#include "Language/Orvanta/SharedTypes.h"
 
 namespace orvanta {
 namespace {

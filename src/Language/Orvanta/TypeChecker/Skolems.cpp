@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "Language/Orvanta/AST/Traversals.h"
-#include "Language/Orvanta/TypeChecker/SharedTypes.h"
+#include "Language/Orvanta/SharedTypes.h"
 
 namespace orvanta {
 namespace {

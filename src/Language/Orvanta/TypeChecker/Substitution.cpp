@@ -1,7 +1,7 @@
 #include "Language/Orvanta/TypeChecker/Substitution.h"
 
 #include "Language/Orvanta/AST/Traversals.h"
-#include "Language/Orvanta/TypeChecker/SharedTypes.h"
+#include "Language/Orvanta/SharedTypes.h"
 
 namespace orvanta {
 

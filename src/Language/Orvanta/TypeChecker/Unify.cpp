@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Language/Orvanta/TypeChecker/SharedTypes.h"
+#include "Language/Orvanta/SharedTypes.h"
 #include "Language/Orvanta/TypeChecker/Skolems.h"
 
 namespace orvanta {

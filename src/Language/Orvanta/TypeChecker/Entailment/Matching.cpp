@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Language/Orvanta/SharedTypes.h"
 #include "Language/Orvanta/TypeChecker/Unify.h"
 
 namespace orvanta {
@@ -67,23 +68,26 @@ Matched compareRowRemainders(const RowList& a, const RowList& b) {
 }
 
 // Here it is skolems that leave the outcome open, while an unknown agrees with nothing but itself.
-Matched compareBoundTypes(Type a, Type b) {
+Matched compareBoundTypes(Type a, Type b, PairMemo& compared) {
   checkStack();
   if (same(a, b) && !a.contains<ForAll, TypeWildcard>()) return Match;
+  if (compared.isRepeat(a, b)) return Match;  // the worst outcome counts, and this pair has given its own
+  auto compareParts = [&](Type left, Type right) { return compareBoundTypes(left, right, compared); };
   a = stripKinds(a);
   b = stripKinds(b);
   if (a.is<Skolem>() || b.is<Skolem>()) return isSameLeaf(a, b) ? Match : Unknown;
-  if (areBoth<TypeApp>(a, b)) return compareApplications(a.get<TypeApp>(), b.get<TypeApp>(), compareBoundTypes);
-  if (a.is<RCons>() || b.is<RCons>()) return compareRows(a, b, compareBoundTypes, compareRowRemainders);
+  if (areBoth<TypeApp>(a, b)) return compareApplications(a.get<TypeApp>(), b.get<TypeApp>(), compareParts);
+  if (a.is<RCons>() || b.is<RCons>()) return compareRows(a, b, compareParts, compareRowRemainders);
   return isSameLeaf(a, b) ? Match : Apart;
 }
 
 Matched checkBindings(const TypeVarBindings& bindings) {
+  PairMemo compared;
   Matched outcome = Match;
   for (auto first = bindings.begin(); first != bindings.end(); ++first) {
     for (auto second = first + 1; second != bindings.end(); ++second) {
       if (first->first == second->first)
-        outcome = both(outcome, [&] { return compareBoundTypes(first->second, second->second); });
+        outcome = both(outcome, [&] { return compareBoundTypes(first->second, second->second, compared); });
     }
   }
   return outcome;

@@ -12,14 +12,18 @@ namespace orvanta {
 
 /// Most walks end within this many steps, and remembering the nodes would only slow them down.
 inline constexpr size_t kShortWalk = 48;
+/// Only a walk that has run away takes this many.
+inline constexpr size_t kRunawayWalk = 10'000;
 
 /// What a long walk has made of the nodes that it has met.
 class TypeMemo {
  public:
+  explicit TypeMemo(size_t unrecordedSteps = kShortWalk) : unrecordedSteps_(unrecordedSteps) {}
+
   /// The result of `compute()`, or what that gave for this very node before.
   template <class Compute>
   Type of(Type type, Compute&& compute) {
-    if (++steps_ <= kShortWalk) return compute();
+    if (++steps_ <= unrecordedSteps_) return compute();
     if (auto known = results_.find(type.identity()); known != results_.end()) return known->second;
     Type result = compute();
     results_.emplace(type.identity(), result);
@@ -30,19 +34,17 @@ class TypeMemo {
   void nextWalk() { steps_ = 0; }
 
  private:
+  size_t unrecordedSteps_;
   size_t steps_ = 0;
   absl::flat_hash_map<uintptr_t, Type> results_;
 };
 
-/// Comparing quantifiers draws numbers that messages show, so a pair that comes again is compared again. Only a
-/// comparison that has run away takes this many steps.
-inline constexpr size_t kRunawayComparison = 10'000;
-
-/// The pairs of nodes that a runaway comparison of two types has met.
+/// The pairs of nodes that a runaway comparison of two types has met. Comparing quantifiers draws numbers that messages
+/// show, so until then a pair that comes again is compared again.
 class PairMemo {
  public:
   bool isRepeat(Type left, Type right) {
-    return ++steps_ > kRunawayComparison && !met_.emplace(left.identity(), right.identity()).second;
+    return ++steps_ > kRunawayWalk && !met_.emplace(left.identity(), right.identity()).second;
   }
 
  private:
