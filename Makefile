@@ -10,7 +10,7 @@ SOURCES = $(shell find $(wildcard src tests bench fuzz) -name '*.h' -o -name '*.
 # $(call build,PRESET,DIRECTORY,TARGET)
 build = (test -f $(2)/build.ninja || cmake --preset $(1)) && cmake --build $(2) -j $(JOBS) --target $(3)
 
-.PHONY: all demo install uninstall test sanitize fuzz format check-format tidy clean help packages-build packages-clang
+.PHONY: all demo install uninstall test bench sanitize fuzz format check-format tidy clean help packages-build packages-clang
 
 all: packages-build ## Build the optimised compiler, build/zemtal
 	$(call build,release,build,zemtal)
@@ -32,6 +32,10 @@ uninstall: ## Remove what was installed
 test: packages-build ## Build and run every test
 	$(call build,release,build,all)
 	ctest --preset release -j $(JOBS)
+
+bench: packages-build ## Measure speed and memory on generated programs (a few minutes)
+	$(call build,release,build,benchmark)
+	@build/bench/benchmark
 
 sanitize: packages-build packages-clang ## Run the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 	$(call build,sanitize,build/sanitize,all)

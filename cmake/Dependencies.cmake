@@ -1,5 +1,4 @@
 find_package(absl REQUIRED)
-find_package(benchmark REQUIRED)
 find_package(BISON 3.8 REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_package(CLI11 REQUIRED)
