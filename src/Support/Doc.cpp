@@ -18,26 +18,29 @@ Doc Doc::copyOf(std::string_view line) {
 
 Doc::Doc(Form form, Parts parts) {
   Doc* present = Arena::current().allocate<Doc>(parts.size());
+  int64_t gap = form == Form::Joined ? 0 : 1;
+  bool breaksBetween = form != Form::Joined && form != Form::Spaced;
+  uint32_t count = 0;
+  int64_t flatWidth = -gap;
+  int64_t headWidth = -gap;
+  bool canBreak = false;
   for (const Doc& part : parts) {
     if (part.empty()) continue;
-    if (size_ > 0) {
-      int32_t gap = form == Form::Joined ? 0 : 1;
-      canBreak_ |= form != Form::Joined && form != Form::Spaced;
-      flatWidth_ += form == Form::Vertical ? kUnbounded : gap;
-      if (!canBreak_) headWidth_ += gap;
-    }
-    flatWidth_ = std::min(flatWidth_ + part.flatWidth_, kUnbounded);
-    if (!canBreak_) headWidth_ = std::min(headWidth_ + part.headWidth_, kUnbounded);
-    canBreak_ |= part.canBreak_;
-    new (present + size_++) Doc(part);
+    canBreak |= breaksBetween && count > 0;
+    flatWidth += gap + part.flatWidth_;
+    if (!canBreak) headWidth += gap + part.headWidth_;
+    canBreak |= part.canBreak_;
+    new (present + count++) Doc(part);
   }
-  if (size_ == 1) {
-    *this = *present;
-  } else if (size_ > 1) {
-    parts_ = present;
-    nesting_ = present->nesting_;
-    form_ = form;
-  }
+  if (count == 1) *this = *present;
+  if (count <= 1) return;
+  parts_ = present;
+  size_ = count;
+  flatWidth_ = form == Form::Vertical ? kUnbounded : clamp(static_cast<size_t>(flatWidth));
+  headWidth_ = clamp(static_cast<size_t>(headWidth));
+  nesting_ = present->nesting_;
+  form_ = form;
+  canBreak_ = canBreak;
 }
 
 // Throughout, `trailing` is the width of the text that will follow a document before the line can break again.
@@ -61,11 +64,15 @@ class Doc::Renderer {
   }
 
   void writeFlat(const Doc& doc) {
-    if (doc.form_ == Form::Text) {
+    if (doc.form_ != Form::Text) return writeFlatParts(doc);
+    if (doc.size_ == 1)  // most texts are one mark of punctuation
+      text_ += *doc.characters_;
+    else
       text_.append(doc.characters_, doc.size_);
-      column_ += doc.flatWidth_;
-      return;
-    }
+    column_ += doc.flatWidth_;
+  }
+
+  void writeFlatParts(const Doc& doc) {
     checkStack();
     for (const Doc& part : doc.parts()) {
       if (&part != doc.parts_ && doc.form_ != Form::Joined) writeBlank();

@@ -1,5 +1,6 @@
 #include "Language/CoreErlang/Pretty.h"
 
+#include <absl/container/flat_hash_map.h>
 #include <fmt/core.h>
 
 #include "Support/Doc.h"
@@ -14,9 +15,8 @@ constexpr Doc::Page kPage{.lineLength = 100, .ribbonLength = 67, .maxIndentation
 // `erlc` decodes the UTF-8 of an atom, and refuses octal escapes above 127.
 bool needsEscapeInAtom(unsigned char byte) { return byte < ' ' || byte == 127 || byte == '\'' || byte == '\\'; }
 
-Doc atomText(std::string_view name) {
-  if (std::ranges::none_of(name, needsEscapeInAtom)) return Doc::text(name);
-  std::string text;
+std::string quoteAtom(std::string_view name) {
+  std::string text = "'";
   for (char c : name) {
     if (!needsEscapeInAtom(c))
       text += c;
@@ -25,7 +25,7 @@ Doc atomText(std::string_view name) {
     else
       text += fmt::format("\\{:03o}", static_cast<int>(c));
   }
-  return Doc::copyOf(text);
+  return text += '\'';
 }
 
 // In a string, on the other hand, `erlc` takes each byte for a character. These are the ones it reads back as we quote
@@ -38,10 +38,19 @@ class Printer {
  public:
   explicit Printer(const PPMode& mode) : mode_(mode) {}
 
-  Doc print(const Module& module) const {
+  // A document is many times larger than its text, so there is never more than one definition's.
+  std::string render(const Module& module) {
     Doc header = hanging(hsep({"module", print(module.name), commaList("[", module.exports, "]")}),
                          hsep({"attributes", commaList("[", module.attributes, "]")}));
-    return stack({header, stackOf(module.definitions), "end"});
+    char separator = hasLayout() ? '\n' : ' ';
+    std::string text = header.render(kPage) + separator;
+    for (const FunDef& definition : module.definitions) {
+      Arena documents;
+      ArenaScope scope(documents);
+      (text += print(definition).render(kPage)) += separator;
+    }
+    text += "end";
+    return text;
   }
 
  private:
@@ -49,43 +58,51 @@ class Printer {
 
   bool hasLayout() const { return mode_.layout == PPLayout::PPDefault; }
 
-  Doc stack(Doc::Parts parts) const { return hasLayout() ? Doc::vcat(parts) : Doc::hsep(parts); }
-  Doc stack(std::initializer_list<Doc> parts) const { return stack(Doc::Parts(parts)); }
+  Doc stack(Doc::Parts parts) { return hasLayout() ? Doc::vcat(parts) : Doc::hsep(parts); }
+  Doc stack(std::initializer_list<Doc> parts) { return stack(Doc::Parts(parts)); }
 
   template <class Item>
-  Doc stackOf(List<Item> items) const {
+  Doc stackOf(List<Item> items) {
     return stack(items.map([&](const Item& item) { return print(item); }));
   }
 
-  Doc hanging(Doc first, Doc second) const {
+  Doc hanging(Doc first, Doc second) {
     return hasLayout() ? fsep({first, nest(mode_.headIndent, second)}) : hsep({first, second});
   }
 
   template <class Item>
-  List<Doc> punctuate(List<Item> items) const {
+  List<Doc> punctuate(List<Item> items) {
     return items.map([&](const Item& item) { return &item == &items.back() ? print(item) : hcat({print(item), ","}); });
   }
 
   template <class Item>
-  Doc commaList(Doc open, List<Item> items, Doc close) const {
+  Doc commaList(Doc open, List<Item> items, Doc close) {
     List<Doc> parts = punctuate(items);
     return hcat({open, hasLayout() ? Doc::fsep(parts) : Doc::hsep(parts), close});
   }
 
-  Doc annotate(Doc node, const std::optional<List<Const>>& annotations) const {
+  Doc annotate(Doc node, const std::optional<List<Const>>& annotations) {
     return annotations ? hcat({"(", stack({node, commaList("-| [", *annotations, "]")}), ")"}) : node;
   }
 
   // Leaves.
 
-  static Doc print(Atom atom) { return hcat({"'", atomText(atom.name.view()), "'"}); }
-  static Doc print(const FunName& name) { return hcat({print(name.atom), "/", decimal(name.arity)}); }
-  Doc print(const Var& variable) const { return annotate(Doc::text(variable.name.view()), variable.annotations); }
+  Doc print(Atom atom) {
+    auto [entry, isNew] = atoms_.try_emplace(atom.name);
+    if (isNew) {
+      ArenaScope scope(atomTexts_);
+      entry->second = Doc::copyOf(quoteAtom(atom.name.view()));
+    }
+    return entry->second;
+  }
+
+  Doc print(const FunName& name) { return hcat({print(name.atom), "/", decimal(name.arity)}); }
+  Doc print(const Var& variable) { return annotate(Doc::text(variable.name.view()), variable.annotations); }
 
   static Doc print(char32_t codePoint) { return decimal(codePoint); }
   static Doc print(const LInt& integer) { return Doc::copyOf(integer.value.toString()); }
   static Doc print(LFloat number) { return Doc::copyOf(showDouble(number.value)); }
-  static Doc print(LAtom atom) { return print(atom.value); }
+  Doc print(LAtom atom) { return print(atom.value); }
   static Doc print(LNil) { return "[]"; }
 
   static Doc print(LChar character) {
@@ -93,7 +110,7 @@ class Printer {
     return Doc::copyOf(std::string{'$', static_cast<char>(character.value)});
   }
 
-  Doc print(LString string) const {
+  Doc print(LString string) {
     std::string_view text = string.value.view();
     if (std::ranges::all_of(text, isSafeInString)) return Doc::copyOf(quoteText(text));
     return commaList("[", List<char32_t>::copyOf(decodeUtf8(text)), "]");
@@ -102,123 +119,125 @@ class Printer {
   // The shapes that constants, patterns and expressions share.
 
   template <IsSum Tree>
-  Doc print(const Tree& tree) const {
+  Doc print(const Tree& tree) {
     return tree.match([&](const auto& alternative) { return this->print(alternative); });
   }
 
   template <class T>
-  Doc print(const Ann<T>& annotated) const {
+  Doc print(const Ann<T>& annotated) {
     return annotate(print(annotated.node), annotated.annotations);
   }
 
   template <class Element>
-  Doc print(const SequenceOf<Element>& sequence) const {
+  Doc print(const SequenceOf<Element>& sequence) {
     return commaList("<", sequence.elements, ">");
   }
 
   template <class Element>
-  Doc print(const TupleOf<Element>& tuple) const {
+  Doc print(const TupleOf<Element>& tuple) {
     return commaList("{", tuple.elements, "}");
   }
 
   template <class Element>
-  Doc print(const ListOf<Element>& list) const {
+  Doc print(const ListOf<Element>& list) {
     if (!list.tail) return commaList("[", list.elements, "]");
     return hcat({"[", Doc::hcat(punctuate(list.elements)), "|", print(*list.tail), "]"});
   }
 
   template <class MapKey, class Value>
-  Doc print(const MapOf<MapKey, Value>& map) const {
+  Doc print(const MapOf<MapKey, Value>& map) {
     return commaList("~{", map.entries, "}~");
   }
 
   template <class Value>
-  Doc print(const std::pair<Value, Value>& entry) const {
+  Doc print(const std::pair<Value, Value>& entry) {
     return hcat({print(entry.first), "=>", print(entry.second)});
   }
 
   template <class Value>
-  Doc print(const BinaryOf<Value>& binary) const {
+  Doc print(const BinaryOf<Value>& binary) {
     return commaList("#{", binary.segments, "}#");
   }
 
   template <class Value>
-  Doc print(const Bitstring<Value>& segment) const {
+  Doc print(const Bitstring<Value>& segment) {
     return hcat({"#<", print(segment.value), ">", arguments(segment.parameters)});
   }
 
   // Patterns, clauses and definitions.
 
-  Doc print(const std::pair<Key, Pat>& entry) const { return hcat({print(entry.first), ":=", print(entry.second)}); }
-  Doc print(const PAlias& alias) const { return hsep({print(alias.variable), "=", print(alias.pattern)}); }
-  Doc print(const std::pair<Atom, Const>& attribute) const {
+  Doc print(const std::pair<Key, Pat>& entry) { return hcat({print(entry.first), ":=", print(entry.second)}); }
+  Doc print(const PAlias& alias) { return hsep({print(alias.variable), "=", print(alias.pattern)}); }
+  Doc print(const std::pair<Atom, Const>& attribute) {
     return hsep({print(attribute.first), "=", print(attribute.second)});
   }
 
-  Doc clause(Doc head, Expr body) const { return stack({head, nest(mode_.bodyIndent, print(body))}); }
+  Doc clause(Doc head, Expr body) { return stack({head, nest(mode_.bodyIndent, print(body))}); }
 
-  Doc print(const Alt& alternative) const {
+  Doc print(const Alt& alternative) {
     return clause(hanging(print(alternative.patterns), hsep({"when", print(alternative.guard), "->"})),
                   alternative.body);
   }
 
-  Doc branch(Doc keyword, const TryBranch& handler) const {
+  Doc branch(Doc keyword, const TryBranch& handler) {
     return clause(hsep({keyword, commaList("<", handler.variables, ">"), "->"}), handler.body);
   }
 
-  Doc print(const FunDef& definition) const {
+  Doc print(const FunDef& definition) {
     return stack({hsep({print(definition.name), "="}), nest(mode_.defIndent, print(definition.function))});
   }
 
   // Expressions.
 
-  Doc arguments(List<Expr> values) const { return commaList("(", values, ")"); }
-  Doc block(Doc contents) const { return nest(mode_.blockIndent, contents); }
+  Doc arguments(List<Expr> values) { return commaList("(", values, ")"); }
+  Doc block(Doc contents) { return nest(mode_.blockIndent, contents); }
 
-  static Doc print(const ExtFun& function) {
+  Doc print(const ExtFun& function) {
     return hcat({"fun ", print(function.module), ":", print(function.function)});
   }
 
-  Doc print(const Lam& lambda) const {
+  Doc print(const Lam& lambda) {
     Doc head = commaList("fun(", lambda.parameters, ") ->");
     return sep({head, nest(hasLayout() ? mode_.funIndent : 0, print(lambda.body))});
   }
 
-  Doc print(const App& call) const { return hcat({"apply ", print(call.function), arguments(call.arguments)}); }
+  Doc print(const App& call) { return hcat({"apply ", print(call.function), arguments(call.arguments)}); }
 
-  Doc print(const ModCall& call) const {
+  Doc print(const ModCall& call) {
     return sep({hcat({"call ", print(call.module), ":", print(call.function)}), arguments(call.arguments)});
   }
 
-  Doc print(const Seq& sequence) const { return sep({"do", print(sequence.first), print(sequence.second)}); }
+  Doc print(const Seq& sequence) { return sep({"do", print(sequence.first), print(sequence.second)}); }
 
-  Doc print(const Let& let) const {
+  Doc print(const Let& let) {
     return stack({hsep({commaList("let <", let.variables, "> ="), print(let.value)}), hsep({"in", print(let.body)})});
   }
 
-  Doc print(const LetRec& let) const {
+  Doc print(const LetRec& let) {
     return sep({hsep({"letrec", stackOf(let.definitions)}), "in", print(let.body)});
   }
 
-  Doc print(const Case& match) const {
+  Doc print(const Case& match) {
     return stack({sep({"case", print(match.scrutinee), "of"}), block(stackOf(match.alternatives)), "end"});
   }
 
-  Doc print(const PrimOp& call) const { return hcat({"primop ", print(call.name), arguments(call.arguments)}); }
+  Doc print(const PrimOp& call) { return hcat({"primop ", print(call.name), arguments(call.arguments)}); }
 
-  Doc print(const Try& attempt) const {
+  Doc print(const Try& attempt) {
     return stack(
         {"try", block(print(attempt.guarded)), branch("of", attempt.success), branch("catch", attempt.handler)});
   }
 
-  Doc print(const Rec& receive) const {
+  Doc print(const Rec& receive) {
     Doc timeOut = clause(hsep({print(receive.timeOut.limit), "->"}), receive.timeOut.body);
     return stack({"receive", block(stackOf(receive.alternatives)), "after", block(timeOut)});
   }
 
-  Doc print(const Catch& attempt) const { return sep({"catch", print(attempt.guarded)}); }
+  Doc print(const Catch& attempt) { return sep({"catch", print(attempt.guarded)}); }
 
   const PPMode& mode_;
+  Arena atomTexts_;
+  absl::flat_hash_map<Symbol, Doc> atoms_;
 };
 
 }  // namespace
@@ -226,7 +245,7 @@ class Printer {
 std::string pretty(const Module& module, const PPMode& mode) {
   Arena documents;
   ArenaScope scope(documents);
-  return Printer(mode).print(module).render(kPage);
+  return Printer(mode).render(module);
 }
 
 }  // namespace core_erlang
