@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include <absl/base/config.h>
+#include <sys/mman.h>
 
 namespace support {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 // Blocks double in size between these, so that the many small arenas stay small.
 constexpr size_t kFirstBlockSize = size_t{1} << 10;
 constexpr size_t kFullBlockSize = size_t{128} << 10;
+constexpr size_t kHugePageSize = size_t{2} << 20;
 
 #ifdef ABSL_HAVE_ADDRESS_SANITIZER
 constexpr bool kRecycleBlocks = false;  // so that a node used after its arena has ended is caught
@@ -28,15 +30,14 @@ class BlockPool {
   }
 
   std::byte* take(size_t size) {
-    if (size == kFullBlockSize) {
-      std::lock_guard lock(mutex_);
-      if (first_ != nullptr) return reinterpret_cast<std::byte*>(std::exchange(first_, first_->next));
-    }
-    return new std::byte[size];
+    if (!isPooled(size)) return new std::byte[size];
+    std::lock_guard lock(mutex_);
+    if (first_ == nullptr) addHugePage();
+    return reinterpret_cast<std::byte*>(std::exchange(first_, first_->next));
   }
 
   void give(std::byte* memory, size_t size) {
-    if (!kRecycleBlocks || size != kFullBlockSize) {
+    if (!isPooled(size)) {
       delete[] memory;
       return;
     }
@@ -48,6 +49,17 @@ class BlockPool {
   struct Link {
     Link* next;
   };
+
+  static bool isPooled(size_t size) { return kRecycleBlocks && size == kFullBlockSize; }
+
+  // One fault instead of five hundred, where the system grants it.
+  void addHugePage() {
+    auto* page = new (std::align_val_t{kHugePageSize}) std::byte[kHugePageSize];
+#ifdef MADV_HUGEPAGE
+    ::madvise(page, kHugePageSize, MADV_HUGEPAGE);
+#endif
+    for (size_t offset = 0; offset < kHugePageSize; offset += kFullBlockSize) first_ = new (page + offset) Link{first_};
+  }
 
   std::mutex mutex_;
   Link* first_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <tbb/global_control.h>
 #include <tbb/info.h>
@@ -22,6 +23,15 @@ size_t threadCount() {
   return std::clamp<size_t>(addressSpace.rlim_cur / (4 * kLargeStackSize), 1, tbb::info::default_concurrency());
 }
 
+// Left to itself, glibc asks the system for a thread's heap page by page, and gives it back after every job.
+void keepHeapsWarm() {
+#ifdef M_TOP_PAD
+  constexpr int kStep = 16 << 20;
+  ::mallopt(M_TOP_PAD, kStep);
+  ::mallopt(M_MMAP_THRESHOLD, kStep);
+#endif
+}
+
 }  // namespace
 
 struct Jobs::State {
@@ -33,6 +43,7 @@ struct Jobs::State {
 Jobs::Jobs() {
   static const tbb::global_control largeStacks(tbb::global_control::thread_stack_size, kLargeStackSize);
   static const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, threadCount());
+  keepHeapsWarm();
   state_ = std::make_unique<State>();
 }
 
