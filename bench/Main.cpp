@@ -64,7 +64,9 @@ Cost measureErlc(const std::string& directory, std::string_view suffix, std::vec
 void measureAll() {
   testing::TemporaryDirectory directory;
   writeWorkloads(directory.path());
-  auto compile = [&](const std::string& name) { return measureCompiling(directory / name, directory / (name + ".out")); };
+  auto compile = [&](const std::string& name) {
+    return measureCompiling(directory / name, directory / (name + ".out"));
+  };
 
   fmt::print("| {:<52} | {:>9} | {:>9} | {:>8} |\n|{:-<54}|{:->11}|{:->11}|{:->10}|\n", "Work", "Clock", "Processor",
              "Resident", "", ":", ":", ":");
@@ -76,7 +78,8 @@ void measureAll() {
   Cost longChain = printCost("a chain of 2,000 small modules", compile("long-chain"));
   Cost shortModule = printCost("one module of 7,500 lines", compile("short-module"));
   Cost longModule = printCost("one module of 60,000 lines", compile("long-module"));
-  printCost("the 100,000 lines from Core Erlang to BEAM (`erlc`)", measureErlc(directory / "layers.out", ".core", {"erlc"}));
+  printCost("the 100,000 lines from Core Erlang to BEAM (`erlc`)",
+            measureErlc(directory / "layers.out", ".core", {"erlc"}));
 
   fmt::print("\n| {:<52} | Measured | At most | {:<6} |\n|{:-<54}|{:->10}|{:->9}|{:-<8}|\n", "Mark", "", "", ":", ":",
              "");

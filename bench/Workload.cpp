@@ -126,7 +126,8 @@ struct Language {
 
 constexpr Language kZemtal{".zt", "module M{0} where\n\nimport Prelude\n", "import M{0} as M{0}\n", kZemtalSection,
                            " + M{}.total{} (depth - 1)"};
-constexpr Language kErlang{".erl", "-module('M{0}').\n\n-compile([export_all, nowarn_export_all]).\n", "", kErlangSection, " + 'M{}':total{}(Depth - 1)"};
+constexpr Language kErlang{".erl", "-module('M{0}').\n\n-compile([export_all, nowarn_export_all]).\n", "",
+                           kErlangSection, " + 'M{}':total{}(Depth - 1)"};
 
 std::set<size_t> importsOf(const Workload& workload, size_t module) {
   size_t width = workload.modulesPerLayer;

@@ -192,9 +192,7 @@ class Printer {
   Doc arguments(List<Expr> values) { return commaList("(", values, ")"); }
   Doc block(Doc contents) { return nest(mode_.blockIndent, contents); }
 
-  Doc print(const ExtFun& function) {
-    return hcat({"fun ", print(function.module), ":", print(function.function)});
-  }
+  Doc print(const ExtFun& function) { return hcat({"fun ", print(function.module), ":", print(function.function)}); }
 
   Doc print(const Lam& lambda) {
     Doc head = commaList("fun(", lambda.parameters, ") ->");
@@ -213,9 +211,7 @@ class Printer {
     return stack({hsep({commaList("let <", let.variables, "> ="), print(let.value)}), hsep({"in", print(let.body)})});
   }
 
-  Doc print(const LetRec& let) {
-    return sep({hsep({"letrec", stackOf(let.definitions)}), "in", print(let.body)});
-  }
+  Doc print(const LetRec& let) { return sep({hsep({"letrec", stackOf(let.definitions)}), "in", print(let.body)}); }
 
   Doc print(const Case& match) {
     return stack({sep({"case", print(match.scrutinee), "of"}), block(stackOf(match.alternatives)), "end"});

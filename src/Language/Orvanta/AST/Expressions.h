@@ -39,11 +39,25 @@ struct AnonymousArgument;
 struct Hole;
 struct PositionedValue;
 
+/// What the handle of an expression knows of the whole tree below it, so that a pass need not go where it has no work.
+enum class Trait : uint8_t {
+  Notation,     ///< `-x`, `_`, a `do` or `ado` block, or a record update as it was written
+  Let,          ///< a `Let`
+  Pattern,      ///< a `Case` or an `Abs`
+  Type,         ///< an expression or a local signature that holds a type
+  Skolem,       ///< a `TypedValue` with a skolem in its type
+  Placeholder,  ///< a `TypeClassDictionary`
+};
+
+constexpr uint8_t bitIf(bool present, Trait trait) { return present ? 1U << static_cast<unsigned>(trait) : 0; }
+
 struct Expr : Node<Literal, UnaryMinus, BinaryNoParens, Parens, Accessor, ObjectUpdate, ObjectUpdateNested, Abs, App,
                    Unused, Var, Op, IfThenElse, Constructor, Case, TypedValue, Let, Do, Ado,
                    TypeClassDictionaryConstructorApp, TypeClassDictionary, TypeClassDictionaryAccessor,
                    DeferredDictionary, AnonymousArgument, Hole, PositionedValue> {
   using Node::Node;
+
+  bool has(Trait trait) const { return (summary() & bitIf(true, trait)) != 0; }
 };
 
 struct ConditionGuard {
@@ -260,6 +274,30 @@ struct PositionedValue {
   Expr expr;
   DESCRIBE(PositionedValue, span, comments, expr);
 };
+
+/// The traits of the expressions in a part of a node.
+template <class Part>
+uint8_t summaryOfPart(const Part& part);
+
+template <class Alt>
+  requires Expr::kHas<Alt>
+uint8_t summaryOf(const Alt& node) {
+  uint8_t summary =
+      bitIf(holdsAnyOf<Alt, UnaryMinus, AnonymousArgument, Do, Ado, ObjectUpdateNested>(), Trait::Notation) |
+      bitIf(holdsAnyOf<Alt, Let>(), Trait::Let) | bitIf(holdsAnyOf<Alt, Case, Abs>(), Trait::Pattern) |
+      bitIf(holdsAnyOf<Alt, TypedValue, TypeClassDictionary, DeferredDictionary>(), Trait::Type) |
+      bitIf(holdsAnyOf<Alt, TypeClassDictionary>(), Trait::Placeholder);
+  visitParts(node, [&]<class Part>(const Part& part) {
+    if constexpr (std::is_same_v<Part, Expr>)
+      summary |= part.summary();
+    else if constexpr (std::is_same_v<Part, Type>)
+      summary |= bitIf(part.template contains<Skolem>(), Trait::Skolem);
+    else if constexpr (holdsAnyOf<Part, Expr, LiteralOf<Expr>, PathNode, CaseAlternative, Declaration,
+                                  DoNotationElement>())
+      summary |= summaryOfPart(part);
+  });
+  return summary;
+}
 
 /// The one right-hand side of a definition or an alternative that has no guards.
 inline List<GuardedExpr> unguarded(Expr expr) { return {GuardedExpr{{}, expr}}; }

@@ -46,6 +46,22 @@ struct ChildVisitor {
   }
 };
 
+struct Summariser {
+  uint8_t summary = 0;
+
+  template <class Part>
+  void operator()(const Part& part) {
+    if constexpr (std::is_same_v<Part, Expr>)
+      summary |= part.summary();
+    else if constexpr (std::is_same_v<Part, TypeDeclaration>)
+      summary |= bitIf(true, Trait::Type);
+    else if constexpr (kIsPassage<Part> && !holdsAnyOf<Part, Binder>())
+      visitParts(part, *this);
+  }
+};
+
+bool isWanted(Expr node, std::optional<Trait> only) { return !only || node.has(*only); }
+
 // Puts results in the place of parts, up to the first failure.
 class Replacer {
  public:
@@ -108,7 +124,9 @@ class PreOrder final : public Visitor {
   explicit PreOrder(const VisitSteps& steps) : steps_(steps) {}
 
   void declaration(Declaration node) override { walk(node, steps_.declaration); }
-  void expr(Expr node) override { walk(node, steps_.expr); }
+  void expr(Expr node) override {
+    if (isWanted(node, steps_.only)) walk(node, steps_.expr);
+  }
   void binder(Binder node) override {
     if (steps_.binder) walk(node, steps_.binder);
   }
@@ -141,7 +159,7 @@ class StepRewriter final : public Rewriter {
   explicit StepRewriter(const RewriteSteps& steps) : steps_(steps) {}
 
   Result<Declaration> declaration(Declaration node) override { return walk(node, steps_.declaration); }
-  Result<Expr> expr(Expr node) override { return walk(node, steps_.expr); }
+  Result<Expr> expr(Expr node) override { return isWanted(node, steps_.only) ? walk(node, steps_.expr) : node; }
   Result<Binder> binder(Binder node) override { return steps_.binder ? walk(node, steps_.binder) : node; }
 
  private:
@@ -183,6 +201,21 @@ class GivensRewriter {
 };
 
 }  // namespace
+
+template <class Part>
+uint8_t summaryOfPart(const Part& part) {
+  Summariser summariser;
+  summariser(part);
+  return summariser.summary;
+}
+
+template uint8_t summaryOfPart(const List<Expr>&);
+template uint8_t summaryOfPart(const List<std::pair<OVString, Expr>>&);
+template uint8_t summaryOfPart(const LiteralOf<Expr>&);
+template uint8_t summaryOfPart(const PathTree&);
+template uint8_t summaryOfPart(const List<CaseAlternative>&);
+template uint8_t summaryOfPart(const List<Declaration>&);
+template uint8_t summaryOfPart(const List<DoNotationElement>&);
 
 void Visitor::children(Declaration node) { visitParts(node, ChildVisitor{*this}); }
 void Visitor::children(Expr node) { visitParts(node, ChildVisitor{*this}); }
@@ -239,7 +272,7 @@ void accumTypes(Declaration declaration, FunctionRef<void(Type)> visit) {
       return type;
     });
   };
-  everythingOnValues(declaration, {.declaration = visitOwnTypes, .expr = visitOwnTypes});
+  everythingOnValues(declaration, {.declaration = visitOwnTypes, .expr = visitOwnTypes, .only = Trait::Type});
 }
 
 Expr overTypes(Expr expr, FunctionRef<Type(Type)> rewrite) {
@@ -252,7 +285,7 @@ Expr overTypes(Expr expr, FunctionRef<Type(Type)> rewrite) {
     placeholder.givens = rewriteGivens(placeholder.givens);
     return placeholder;
   };
-  return everywhereOnValues(expr, {.expr = step});
+  return everywhereOnValues(expr, {.expr = step, .only = Trait::Type});
 }
 
 }  // namespace orvanta

@@ -53,7 +53,8 @@ class Rewriter {
 };
 
 // The common walks need no class. They take callbacks by name, as in `everywhereOnValues(tree, {.expr = step})`, and
-// their `Tree` is a `Declaration`, an `Expr` or a `Binder`.
+// their `Tree` is a `Declaration`, an `Expr` or a `Binder`. With `only`, they do not enter an expression that lacks
+// that trait.
 
 template <class Signature>
 using Step = std::optional<FunctionRef<Signature>>;
@@ -63,12 +64,14 @@ struct VisitSteps {
   Step<void(Expr)> expr;
   Step<void(Binder)> binder;
   Step<void(DoNotationElement)> statement;
+  std::optional<Trait> only;
 };
 
 struct RewriteSteps {
   Step<Result<Declaration>(Declaration)> declaration;
   Step<Result<Expr>(Expr)> expr;
   Step<Result<Binder>(Binder)> binder;
+  std::optional<Trait> only;
 };
 
 /// Visits every node, each before its children.

@@ -110,6 +110,7 @@ class CoverageChecker final : public Rewriter {
   }
 
   Result<Expr> expr(Expr node) override {
+    if (!node.has(Trait::Pattern)) return node;
     auto childrenAt = [&](SourceSpan span) {
       ScopedValue position(span_, span);
       return children(node);

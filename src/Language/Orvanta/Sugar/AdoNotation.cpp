@@ -65,7 +65,7 @@ Declaration desugarAdo(Supply& supply, Declaration declaration) {
   auto rewriteAdoBlock = [&](Expr expr) {
     return expr.is<Ado>() ? Block(supply, expr.get<Ado>(), position).desugar() : expr;
   };
-  return everywhereOnValues(declaration, {.expr = rewriteAdoBlock});
+  return everywhereOnValues(declaration, {.expr = rewriteAdoBlock, .only = Trait::Notation});
 }
 
 }  // namespace orvanta

@@ -160,7 +160,9 @@ Result<List<Declaration>> createBindingGroups(ModuleName module, List<Declaratio
     if (let == nullptr) return expr;
     return Let{let->provenance, TRY(groupValues(graphs.lets.at(expr.identity()))), let->body};
   };
-  return traverse(ordered, [&](Declaration next) { return everywhereOnValuesTopDownM(next, {.expr = groupLet}); });
+  return traverse(ordered, [&](Declaration next) {
+    return everywhereOnValuesTopDownM(next, {.expr = groupLet, .only = Trait::Let});
+  });
 }
 
 List<Declaration> collapseBindingGroups(List<Declaration> declarations) {
@@ -170,7 +172,7 @@ List<Declaration> collapseBindingGroups(List<Declaration> declarations) {
     return Let{let->provenance, flattenGroups(let->declarations), let->body};
   };
   return flattenGroups(declarations).map([&](Declaration next) {
-    return everywhereOnValues(next, {.expr = collapseLet});
+    return everywhereOnValues(next, {.expr = collapseLet, .only = Trait::Let});
   });
 }
 

@@ -123,7 +123,9 @@ Result<List<Declaration>> desugarPatterns(Supply& supply, List<Declaration> decl
     if (const auto* match = expr.as<Case>()) TRY(checkBinderCounts(*match));
     return expr.is<Abs>() ? desugarLambdaPattern(supply, expr.get<Abs>()) : expr;
   };
-  declarations = TRY(parU(declarations, [&](Declaration next) { return everywhereOnValuesM(next, {.expr = inExpr}); }));
+  declarations = TRY(parU(declarations, [&](Declaration next) {
+    return everywhereOnValuesM(next, {.expr = inExpr, .only = Trait::Pattern});
+  }));
   return desugarCases(supply, declarations);
 }
 
@@ -143,7 +145,7 @@ Result<List<Declaration>> desugarCases(Supply& supply, List<Declaration> declara
     return Let{let->provenance, TRY(merge(let->declarations)), let->body};
   };
   return traverse(TRY(merge(declarations)), [&](Declaration merged) {
-    return everywhereOnValuesTopDownM(merged, {.declaration = inInstance, .expr = inLet});
+    return everywhereOnValuesTopDownM(merged, {.declaration = inInstance, .expr = inLet, .only = Trait::Let});
   });
 }
 

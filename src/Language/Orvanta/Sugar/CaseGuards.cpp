@@ -150,7 +150,7 @@ List<Declaration> desugarCaseGuards(Supply& supply, List<Declaration> declaratio
       if (!std::ranges::all_of(match->alternatives, isSimple)) return expandCase(supply, span, *match);
       return onlyResult(match->alternatives).value_or(expr);
     };
-    return everywhereOnValues(declaration, {.expr = rewriteCase});
+    return everywhereOnValues(declaration, {.expr = rewriteCase, .only = Trait::Pattern});
   });
 }
 

@@ -88,7 +88,8 @@ Result<Declaration> desugarDo(Supply& supply, Declaration declaration) {
     const auto* block = expr.as<Do>();
     return block != nullptr ? Block(supply, block->qualifier).desugar(block->statements, position) : expr;
   };
-  return rethrowWithPosition(position, everywhereOnValuesM(declaration, {.expr = rewriteDoBlock}));
+  return rethrowWithPosition(position,
+                             everywhereOnValuesM(declaration, {.expr = rewriteDoBlock, .only = Trait::Notation}));
 }
 
 }  // namespace orvanta

@@ -25,7 +25,7 @@ Expr splitAtPatterns(Expr expr) {
 }  // namespace
 
 Declaration desugarLetPattern(Declaration declaration) {
-  return everywhereOnValues(declaration, {.expr = splitAtPatterns});
+  return everywhereOnValues(declaration, {.expr = splitAtPatterns, .only = Trait::Let});
 }
 
 }  // namespace orvanta

@@ -112,7 +112,8 @@ Result<Declaration> desugarObjectConstructors(Supply& supply, Declaration declar
         [](const auto&) { return std::nullopt; });
     return body ? parameters.lambdasAround(*body) : expr;
   };
-  return rethrowWithPosition(position, everywhereOnValuesTopDownM(declaration, {.expr = rewriteForm}));
+  return rethrowWithPosition(position,
+                             everywhereOnValuesTopDownM(declaration, {.expr = rewriteForm, .only = Trait::Notation}));
 }
 
 }  // namespace orvanta

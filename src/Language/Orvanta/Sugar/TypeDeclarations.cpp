@@ -34,6 +34,7 @@ class SignatureAttacher final : public Rewriter {
   }
 
   Result<Expr> expr(Expr node) override {
+    if (!node.has(Trait::Let)) return node;
     const auto* let = node.as<Let>();
     if (let == nullptr) return children(node);
     List<Declaration> declarations = TRY(attach(let->declarations));

@@ -93,7 +93,7 @@ class Solver {
     auto attemptPlaceholder = [&](Expr node) -> Result<Expr> {
       return node.is<TypeClassDictionary>() ? attempt({node, 0}) : node;
     };
-    expr = TRY(everywhereOnValuesM(expr, {.expr = attemptPlaceholder}));
+    expr = TRY(everywhereOnValuesM(expr, {.expr = attemptPlaceholder, .only = Trait::Placeholder}));
     if (deferred_.empty() && replacements_.empty()) return SolvedValue{expr, {}};
     while (std::exchange(anySolved_, false)) TRY(retryFrom(0));
     mayDefer_ = false;
@@ -148,7 +148,7 @@ class Solver {
     auto replace = [&](Expr node) {
       return node.is<TypeClassDictionary>() ? fillIn(replacements_.at(node.identity())) : node;
     };
-    return everywhereOnValues(expr, {.expr = replace});
+    return everywhereOnValues(expr, {.expr = replace, .only = Trait::Placeholder});
   }
 
   Result<Expr> solveGoal(const TypeClassDictionary& goal, int depth) {

@@ -50,14 +50,13 @@ class EscapeFinder final : public Visitor {
  public:
   void expr(Expr node) override {
     checkStack();
-    if (escape_) return;
+    if (escape_ || !node.has(Trait::Skolem)) return;
     if (const auto* positioned = node.as<PositionedValue>()) {
       ScopedValue position(position_, &positioned->span);
       expr(positioned->expr);
     } else if (const auto* typed = node.as<TypedValue>()) {
       ScopesInForce::Scope scope(inForce_);
-      // Every use of a polymorphic name has quantifiers, and nothing below them.
-      if (typed->type.contains<Skolem>() || !stripPositions(typed->expr).is<Var>()) enterScopes(typed->type);
+      enterScopes(typed->type);
       visitEach<Skolem>(typed->type, [&](const Skolem& skolem) { examine(skolem, node); });
       expr(typed->expr);
     } else {

@@ -8,7 +8,7 @@ Declaration desugarSignedLiterals(Declaration declaration) {
     const auto* minus = expr.as<UnaryMinus>();
     return minus != nullptr ? App{localVar(minus->span, Ident("negate"_sym)), minus->operand} : expr;
   };
-  return everywhereOnValues(declaration, {.expr = callNegate});
+  return everywhereOnValues(declaration, {.expr = callNegate, .only = Trait::Notation});
 }
 
 }  // namespace orvanta
