@@ -38,16 +38,17 @@ class Printer {
  public:
   explicit Printer(const PPMode& mode) : mode_(mode) {}
 
-  // A document is many times larger than its text, so there is never more than one definition's.
   std::string render(const Module& module) {
     Doc header = hanging(hsep({"module", print(module.name), commaList("[", module.exports, "]")}),
                          hsep({"attributes", commaList("[", module.attributes, "]")}));
-    char separator = hasLayout() ? '\n' : ' ';
-    std::string text = header.render(kPage) + separator;
+    if (!hasLayout()) return hsep({header, stackOf(module.definitions), "end"}).render(kPage);
+
+    // A document is many times larger than its text, and definitions that start their own lines need not share one.
+    std::string text = header.render(kPage) + '\n';
     for (const FunDef& definition : module.definitions) {
       Arena documents;
       ArenaScope scope(documents);
-      (text += print(definition).render(kPage)) += separator;
+      text.append(print(definition).render(kPage)).push_back('\n');
     }
     text += "end";
     return text;
