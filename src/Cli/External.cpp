@@ -17,6 +17,7 @@
 
 #include "Cli/Console.h"
 #include "Language/Orvanta/Make/FileSystem.h"
+#include "Support/Join.h"
 
 namespace zemtal {
 namespace {
@@ -24,12 +25,10 @@ namespace {
 using namespace orvanta;
 
 std::string showCommand(const std::vector<std::string>& words) {
-  std::string line;
-  for (const std::string& word : words) {
+  return support::join(words, " ", [](const std::string& word) {
     bool quoted = word.find_first_of(" \t\n\v\f\r") != std::string::npos && word.find('\'') == std::string::npos;
-    line += fmt::format("{}{}{}{}", line.empty() ? "" : " ", quoted ? "'" : "", word, quoted ? "'" : "");
-  }
-  return line;
+    return quoted ? '\'' + word + '\'' : word;
+  });
 }
 
 std::string findProgram(const std::string& program) {

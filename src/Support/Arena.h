@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Support/Crash.h"
-#include "Support/Guards.h"
+#include "Support/ScopedValue.h"
 
 namespace support {
 

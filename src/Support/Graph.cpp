@@ -71,10 +71,4 @@ std::vector<Component> stronglyConnectedComponents(const Graph& graph) {
   return components;
 }
 
-std::vector<size_t> reachableFrom(const Graph& graph, size_t root) {
-  std::vector<size_t> found;
-  Search(graph).appendFrom(root, Search::Order::Pre, found);
-  return found;
-}
-
 }  // namespace support

@@ -20,7 +20,4 @@ struct Component {
 /// component lists its vertices in depth-first order.
 std::vector<Component> stronglyConnectedComponents(const Graph& graph);
 
-/// The vertices that `root` reaches, itself first, in depth-first order.
-std::vector<size_t> reachableFrom(const Graph& graph, size_t root);
-
 }  // namespace support

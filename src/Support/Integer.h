@@ -21,7 +21,6 @@ class Integer {
   Integer copy() const;
 
   Integer operator-() const;
-  bool isNegative() const { return word_ < 0; }
   std::optional<int64_t> toInt64() const { return limbs_ == nullptr ? std::optional(word_) : std::nullopt; }
   std::string toString() const;
 

@@ -65,6 +65,25 @@ class ValueBuilder final : public Syntax::json_sax_t {
   std::vector<std::vector<Json>> enclosing_;
 };
 
+std::string quoteJson(std::string_view text) {
+  std::string quoted = "\"";
+  while (!text.empty()) {
+    switch (char32_t c = takeCodePoint(text)) {
+      case '"': quoted += "\\\""; break;
+      case '\\': quoted += "\\\\"; break;
+      case '\n': quoted += "\\n"; break;
+      case '\r': quoted += "\\r"; break;
+      case '\t': quoted += "\\t"; break;
+      default:
+        if (c < ' ')
+          quoted += fmt::format("\\u{:04x}", static_cast<int>(c));
+        else
+          appendUtf8(quoted, c);
+    }
+  }
+  return quoted + '"';
+}
+
 void render(std::string& text, Json value) {
   value.match(
       [&](const JsonObject& object) {
@@ -109,25 +128,6 @@ std::string renderJson(Json value) {
   std::string text;
   render(text, value);
   return text;
-}
-
-std::string quoteJson(std::string_view text) {
-  std::string quoted = "\"";
-  while (!text.empty()) {
-    switch (char32_t c = takeCodePoint(text)) {
-      case '"': quoted += "\\\""; break;
-      case '\\': quoted += "\\\\"; break;
-      case '\n': quoted += "\\n"; break;
-      case '\r': quoted += "\\r"; break;
-      case '\t': quoted += "\\t"; break;
-      default:
-        if (c < ' ')
-          quoted += fmt::format("\\u{:04x}", static_cast<int>(c));
-        else
-          appendUtf8(quoted, c);
-    }
-  }
-  return quoted + '"';
 }
 
 Json jsonObject(std::initializer_list<std::pair<std::string_view, Json>> members) {

@@ -52,11 +52,8 @@ inline constexpr size_t kMaxJsonDepth = 2048;
 /// The value of a text that is one JSON value and nothing else. Of the members that share a key, the first counts.
 std::optional<Json> parseJson(std::string_view text);
 
-/// The text of a value, without white space and with the members in their order.
+/// The text of a value, without white space and with the members in their order. A malformed byte becomes U+FFFD.
 std::string renderJson(Json value);
-
-/// The text as a JSON string. A malformed byte becomes U+FFFD.
-std::string quoteJson(std::string_view text);
 
 Json jsonObject(std::initializer_list<std::pair<std::string_view, Json>> members);
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "Support/Join.h"
+#include "Support/Unicode.h"
 
 namespace support {
 namespace {
@@ -17,7 +18,7 @@ int64_t parseExponent(std::string_view text) {
   constexpr int64_t kHuge = int64_t{1} << 48;
   int64_t magnitude = 0;
   for (char c : text) {
-    if (c >= '0' && c <= '9') magnitude = std::min(magnitude * 10 + (c - '0'), kHuge);
+    if (isDigit(c)) magnitude = std::min(magnitude * 10 + (c - '0'), kHuge);
   }
   return text.find('-') != std::string_view::npos ? -magnitude : magnitude;
 }

@@ -101,14 +101,15 @@ std::weak_ordering compareParts(const T& a, const T& b);
 namespace detail {
 
 template <class T>
+concept HasOwnOrder = !IsContainer<T> && std::three_way_comparable<T>;
+
+template <class T>
 std::weak_ordering comparePart(const T& a, const T& b) {
   if constexpr (IsAnnotation<T>)
     return std::weak_ordering::equivalent;
   else if constexpr (std::is_floating_point_v<T>)
     return a < b ? std::weak_ordering::less : a == b ? std::weak_ordering::equivalent : std::weak_ordering::greater;
-  else if constexpr (IsContainer<T>)
-    return compareParts(a, b);
-  else if constexpr (std::three_way_comparable<T>)
+  else if constexpr (HasOwnOrder<T>)
     return a <=> b;
   else
     return compareParts(a, b);

@@ -26,7 +26,7 @@ void appendEscaped(std::string& text, char32_t c, char32_t quote) {
 }
 
 bool runsInto(char32_t escaped, char32_t next) {
-  return (escaped > kDelete && next >= '0' && next <= '9') || (escaped == kShiftOut && next == 'H');
+  return (escaped > kDelete && isDigit(next)) || (escaped == kShiftOut && next == 'H');
 }
 
 }  // namespace

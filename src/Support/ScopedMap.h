@@ -6,6 +6,8 @@
 
 #include <absl/container/flat_hash_map.h>
 
+#include "Support/FindOrNull.h"
+
 namespace support {
 
 /// The names in scope during a walk. Entering a scope copies nothing: a `Scope` undoes, when it ends, what was bound
@@ -32,10 +34,7 @@ class ScopedMap {
   }
 
   /// The innermost binding of `key`, or null. The pointer is good until the map next changes.
-  const Value* find(const Key& key) const {
-    auto entry = entries_.find(key);
-    return entry == entries_.end() ? nullptr : &entry->second;
-  }
+  const Value* find(const Key& key) const { return findOrNull(entries_, key); }
 
   bool contains(const Key& key) const { return entries_.contains(key); }
 

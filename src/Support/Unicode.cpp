@@ -10,12 +10,10 @@ namespace {
 
 static_assert(static_cast<int>(Category::Co) == UTF8PROC_CATEGORY_CO);
 
-bool isAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
-
 // The length of the first character, or a negative number if it is malformed.
 utf8proc_ssize_t readCharacter(std::string_view text, utf8proc_int32_t& c) {
-  if (isAscii(text.front())) {
-    c = static_cast<unsigned char>(text.front());
+  if (auto byte = static_cast<unsigned char>(text.front()); isAscii(byte)) {
+    c = byte;
     return 1;
   }
   return utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &c);
@@ -26,6 +24,8 @@ utf8proc_ssize_t readCharacter(std::string_view text, utf8proc_int32_t& c) {
 Category categoryOf(char32_t c) { return static_cast<Category>(utf8proc_category(static_cast<utf8proc_int32_t>(c))); }
 
 char32_t toLower(char32_t c) { return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(c))); }
+
+bool isWhitespace(char32_t c) { return (c >= '\t' && c <= '\r') || categoryOf(c) == Category::Zs; }
 
 bool isValidUtf8(std::string_view text) {
   while (!text.empty()) {

@@ -6,6 +6,10 @@
 namespace support {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+inline constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+constexpr bool isAscii(char32_t c) { return c < 0x80; }
+constexpr bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
 
 constexpr bool isHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 constexpr bool isLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -20,6 +24,8 @@ enum class Category {
 
 Category categoryOf(char32_t c);
 char32_t toLower(char32_t c);
+/// A tab, a line or page break of ASCII, or a space of any width.
+bool isWhitespace(char32_t c);
 
 bool isValidUtf8(std::string_view text);
 

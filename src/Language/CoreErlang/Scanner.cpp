@@ -16,8 +16,6 @@ constexpr size_t kTabWidth = 8;
 // Stands for any larger arity. The VM allows 255, but a definition that nothing uses must not fail the build.
 constexpr size_t kAbsurdArity = 1000;
 
-bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
-bool isBlank(char32_t c) { return (c >= '\t' && c <= '\r') || categoryOf(c) == Category::Zs; }
 bool isNameStart(char32_t c) { return c == '_' || categoryOf(c) == Category::Lu || categoryOf(c) == Category::Lt; }
 bool isNameChar(char32_t c) { return isNameStart(c) || categoryOf(c) == Category::Ll || isDigit(c) || c == '@'; }
 
@@ -116,7 +114,7 @@ void Scanner::fail(std::string message) {
 }
 
 void Scanner::skipBlanks() {
-  for (dropWhile(rest_, isBlank); peek() == '%'; dropWhile(rest_, isBlank))
+  for (dropWhile(rest_, isWhitespace); peek() == '%'; dropWhile(rest_, isWhitespace))
     rest_.remove_prefix(std::min(rest_.find('\n'), rest_.size()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Language/Orvanta/ModuleInterface.h"
 #include "Language/Orvanta/Prim.h"
+#include "Support/FindOrNull.h"
 
 namespace orvanta {
 namespace {
@@ -9,9 +10,7 @@ namespace {
 template <class Table>
 const typename Table::mapped_type* findIn(const ModuleTables* tables, Table ModuleTables::* table,
                                           const typename Table::key_type& key) {
-  if (tables == nullptr) return nullptr;
-  auto entry = (tables->*table).find(key);
-  return entry == (tables->*table).end() ? nullptr : &entry->second;
+  return tables == nullptr ? nullptr : findOrNull(tables->*table, key);
 }
 
 }  // namespace
@@ -44,13 +43,14 @@ const TypeClassData* Environment::findClass(const Qualified<ProperName>& name) c
   return findIn(tablesOf(name.module), &ModuleTables::typeClasses, name.name);
 }
 
-const InstanceTable* Environment::findInstances(ModuleName module, const Qualified<ProperName>& className) const {
-  return findIn(tablesOf(module), &ModuleTables::typeClassDictionaries, className);
+const DataType* Environment::findDataTypeOf(const Qualified<ProperName>& constructor) const {
+  const ConstructorEntry* entry = findConstructor(constructor);
+  const TypeEntry* type = entry == nullptr ? nullptr : findType({constructor.module, entry->typeName});
+  return type == nullptr ? nullptr : type->typeKind.as<DataType>();
 }
 
-bool Environment::hasKind(const Qualified<ProperName>& name) const {
-  const ModuleTables* tables = tablesOf(name.module);
-  return tables != nullptr && tables->kinds.contains(name.name);
+const InstanceTable* Environment::findInstances(ModuleName module, const Qualified<ProperName>& className) const {
+  return findIn(tablesOf(module), &ModuleTables::typeClassDictionaries, className);
 }
 
 const TypeClassData& Environment::classData(const Qualified<ProperName>& name) const {

@@ -58,9 +58,10 @@ class Environment {
   const ConstructorEntry* findConstructor(const Qualified<ProperName>& name) const;
   const SynonymEntry* findSynonym(const Qualified<ProperName>& name) const;
   const TypeClassData* findClass(const Qualified<ProperName>& name) const;
+  /// The data type that a constructor builds.
+  const DataType* findDataTypeOf(const Qualified<ProperName>& constructor) const;
   /// The instances of a class that `module` declares.
   const InstanceTable* findInstances(ModuleName module, const Qualified<ProperName>& className) const;
-  bool hasKind(const Qualified<ProperName>& name) const;
 
   /// The entries of a class and of a constructor that are known to exist.
   const TypeClassData& classData(const Qualified<ProperName>& name) const;

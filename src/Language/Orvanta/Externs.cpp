@@ -4,15 +4,10 @@
 
 #include "Language/Orvanta/AST/Declarations.h"
 #include "Language/Orvanta/Environment.h"
+#include "Support/FindOrNull.h"
 
 namespace orvanta {
 namespace {
-
-template <class Table>
-const typename Table::mapped_type* find(const Table& table, const typename Table::key_type& key) {
-  auto entry = table.find(key);
-  return entry == table.end() ? nullptr : &entry->second;
-}
 
 // The declarations behind a module's own exports.
 class ExportedDeclarations {
@@ -37,11 +32,11 @@ class ExportedDeclarations {
 
  private:
   void addType(const TypeRef& ref) {
-    const TypeEntry* type = find(tables_.types, ref.name);
+    const TypeEntry* type = findOrNull(tables_.types, ref.name);
     if (type == nullptr) internalError("toExternsDeclaration: no kind in toExternsDeclaration");
     declarations_.push_back(EDType{ref.name, type->kind, type->typeKind});
 
-    const SynonymEntry* synonym = find(tables_.typeSynonyms, ref.name);
+    const SynonymEntry* synonym = findOrNull(tables_.typeSynonyms, ref.name);
     if (const auto* data = type->typeKind.as<DataType>()) {
       auto declared = data->constructors.map([](const auto& constructor) { return constructor.first; });
       for (ProperName constructor : ref.constructors.value_or(declared)) addConstructor(constructor, ref.name);
@@ -53,20 +48,20 @@ class ExportedDeclarations {
   }
 
   void addConstructor(ProperName name, ProperName type) {
-    if (const ConstructorEntry* constructor = find(tables_.dataConstructors, name))
+    if (const ConstructorEntry* constructor = findOrNull(tables_.dataConstructors, name))
       declarations_.push_back(
           EDDataConstructor{name, constructor->origin, type, constructor->type, constructor->fields});
   }
 
   void addValue(Ident name) {
-    if (const ValueEntry* value = find(tables_.names, name)) declarations_.push_back(EDValue{name, value->type});
+    if (const ValueEntry* value = findOrNull(tables_.names, name)) declarations_.push_back(EDValue{name, value->type});
   }
 
   // A class comes with the synonym that is the type of its dictionaries.
   void addClass(ProperName name) {
-    const TypeClassData* typeClass = find(tables_.typeClasses, name);
-    const TypeEntry* type = find(tables_.types, name);
-    const SynonymEntry* dictionary = find(tables_.typeSynonyms, name);
+    const TypeClassData* typeClass = findOrNull(tables_.typeClasses, name);
+    const TypeEntry* type = findOrNull(tables_.types, name);
+    const SynonymEntry* dictionary = findOrNull(tables_.typeSynonyms, name);
     if (typeClass == nullptr || type == nullptr || !type->typeKind.is<TypeSynonym>() || dictionary == nullptr) return;
     declarations_.push_back(EDType{name, type->kind, type->typeKind});
     declarations_.push_back(EDTypeSynonym{name, typeClass->arguments, dictionary->body});

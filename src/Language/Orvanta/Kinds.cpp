@@ -1,8 +1,15 @@
 #include "Language/Orvanta/Kinds.h"
 
+#include <ranges>
+
 namespace orvanta {
 
 std::weak_ordering Kind::operator<=>(const Kind& other) const { return compareParts(*this, other); }
+
+Kind functionKind(List<Kind> arguments, Kind result) {
+  for (Kind argument : std::views::reverse(arguments)) result = FunKind{NullSourceAnn, argument, result};
+  return result;
+}
 
 SourceAnn annForKind(Kind kind) {
   return kind.match([](const auto& node) { return node.ann; });

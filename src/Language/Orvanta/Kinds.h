@@ -43,6 +43,9 @@ struct NamedKind {
   DESCRIBE(NamedKind, ann, name);
 };
 
+/// `first -> second -> result`, with null annotations on the arrows.
+Kind functionKind(List<Kind> arguments, Kind result);
+
 SourceAnn annForKind(Kind kind);
 
 /// The kind with `ann` on every node.

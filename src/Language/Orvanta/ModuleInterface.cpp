@@ -1,6 +1,5 @@
 #include "Language/Orvanta/ModuleInterface.h"
 
-#include "Language/Orvanta/Sugar/Names.h"
 #include "Support/CopyOut.h"
 
 namespace orvanta {

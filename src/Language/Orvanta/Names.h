@@ -69,7 +69,6 @@ class Ident {
 
   bool isPlain() const { return form() == Form::Plain; }
   bool isUnused() const { return form() == Form::Unused; }
-  bool isGenerated() const { return !isPlain() && !isUnused(); }
 
   /// The text of a plain identifier, or the name part of a generated one that has it.
   std::optional<Symbol> name() const {
@@ -174,6 +173,10 @@ bool isBuiltinModuleName(ModuleName name);
 
 /// `x`, `$3`, `$v3` or `$__unused`.
 std::string runIdent(Ident ident);
+
+/// The text of a name, interned.
+inline Symbol symbolOf(Ident name) { return name.isPlain() ? *name.name() : Symbol(runIdent(name)); }
+inline Symbol symbolOf(ProperName name) { return name.runProperName; }
 
 /// The operator in parentheses.
 std::string showOp(OpName name);

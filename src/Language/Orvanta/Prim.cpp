@@ -1,7 +1,5 @@
 #include "Language/Orvanta/Prim.h"
 
-#include <ranges>
-
 #include "Language/Orvanta/Environment.h"
 
 namespace orvanta {
@@ -22,16 +20,15 @@ class Builder {
     of(*module).kinds.insert(name);
   }
 
-  void addType(ModuleName module, std::string_view name, const std::vector<Kind>& arguments, Kind result) {
-    for (Kind argument : std::views::reverse(arguments)) result = FunKind{NullSourceAnn, argument, result};
-    of(module).types.emplace(ProperName{Symbol(name)}, TypeEntry{result, ExternData{}});
+  void addType(ModuleName module, std::string_view name, List<Kind> arguments, Kind result) {
+    of(module).types.emplace(ProperName{Symbol(name)}, TypeEntry{functionKind(arguments, result), ExternData{}});
   }
 
   void addClass(const Qualified<ProperName>& name, List<std::pair<std::string_view, Kind>> arguments,
                 List<FunctionalDependency> dependencies = {}) {
     auto kinds = arguments.map([](const auto& argument) { return argument.second; });
     auto parameters = arguments.map([](const auto& argument) { return TypeArgument{argument.first, argument.second}; });
-    addType(*name.module, name.name.runProperName.view(), kinds.toVector(), kindType);
+    addType(*name.module, name.name.runProperName.view(), kinds, kindType);
     of(*name.module).typeClasses.emplace(name.name, makeTypeClassData(parameters, {}, {}, dependencies, true));
   }
 

@@ -15,7 +15,7 @@ class Supply {
   Ident freshIdent() { return Ident::generated(fresh()); }
   Ident freshIdent(Symbol name) { return Ident::generated(name, fresh()); }
   /// A name such as `$7`, for a type variable.
-  Symbol freshName() { return Symbol(runIdent(freshIdent())); }
+  Symbol freshName() { return symbolOf(freshIdent()); }
 
  private:
   int64_t next_ = 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Language/Orvanta/Linter/Exhaustive.h"
-#include "Language/Orvanta/Prim.h"
 #include "Language/Orvanta/SharedTypes.h"
+#include "Language/Orvanta/TypeChecker/Annotations.h"
 #include "Language/Orvanta/TypeChecker/Classes.h"
 #include "Language/Orvanta/TypeChecker/Exports.h"
 #include "Language/Orvanta/TypeChecker/Kinds.h"
@@ -113,7 +113,7 @@ class ModuleChecker {
   }
 
   Result<Declaration> checkValue(const ValueDeclaration& value) {
-    Expr expr = asUnguarded(value.valdeclExpression).value();
+    Expr expr = definitionOf(value);
     Warnings::Mark mark = state_.warnings.mark();
     Binding binding = checkExhaustive({value.valdeclSourceAnn, value.valdeclIdent, value.valdeclName, expr});
     TRY(ensureValueIsNew(binding.name));
@@ -138,8 +138,7 @@ class ModuleChecker {
   }
 
   Result<> checkForeignValue(const ExternDeclaration& value) {
-    Kind kind = TRY(kindOf(state_, value.type));
-    if (!isKindType(kind)) return fail(ExpectedType{value.type, kind});
+    TRY(requireKindType(value.type, TRY(kindOf(state_, value.type))));
     TRY(ensureValueIsNew(value.name));
     registerValue(value.name, value.type, NameKind::External);
     return {};

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "Support/Graph.h"
+#include "Support/Repeats.h"
 
 namespace orvanta {
 namespace {
@@ -19,8 +20,7 @@ struct DependencyGraph {
       if (determiners.empty()) continue;
       for (int64_t position : concat(determiners, determined)) positions.push_back(position);
     }
-    std::ranges::sort(positions);
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    sortDistinct(positions);
 
     edges.resize(positions.size());
     for (const auto& [determiners, determined] : dependencies) {

@@ -29,7 +29,7 @@ class VariableCollector {
     if (!type.contains<TypeVar>()) return;
     if (const auto* variable = type.as<TypeVar>()) {
       if (!bound_.contains(variable->name) && seen_.insert(variable->name).second) names_.push_back(variable->name);
-    } else if (const auto* quantifier = type.as<ForAll>(); quantifier && wanted_ == Wanted::Free) {
+    } else if (const auto* quantifier = type.as<ForAll>(); quantifier != nullptr && wanted_ == Wanted::Free) {
       visitBody(*quantifier);
     } else {
       visited.of(type, [&] {
@@ -121,7 +121,7 @@ class Substituter {
 Type replaceByClosedType(Symbol name, Type replacement, Type type, TypeMemo& memo) {
   if (!type.contains<TypeVar>()) return type;
   if (const auto* variable = type.as<TypeVar>()) return variable->name == name ? replacement : type;
-  if (const auto* quantifier = type.as<ForAll>(); quantifier && quantifier->name == name) return type;
+  if (const auto* quantifier = type.as<ForAll>(); quantifier != nullptr && quantifier->name == name) return type;
   return memo.of(type, [&] {
     return mapChildren(type, [&](Type child) { return replaceByClosedType(name, replacement, child, memo); });
   });

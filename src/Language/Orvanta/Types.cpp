@@ -52,10 +52,6 @@ struct Reannotator {
   }
 };
 
-bool isLeaf(Type type) {
-  return !type.is<TypeApp, ForAll, ConstrainedType, RCons, KindedType, BinaryNoParensType, ParensInType>();
-}
-
 }  // namespace
 
 std::weak_ordering Type::operator<=>(const Type& other) const { return compareParts(*this, other); }
@@ -99,6 +95,12 @@ Type applyTypes(Type head, List<Type> arguments) {
   return head;
 }
 
+Type constrain(List<Constraint> constraints, Type body) {
+  for (const Constraint& constraint : std::views::reverse(constraints))
+    body = ConstrainedType{NullSourceAnn, constraint, body};
+  return body;
+}
+
 Type headOfType(Type type) {
   type = stripKinds(type);
   while (const auto* application = type.as<TypeApp>()) type = stripKinds(application->function);
@@ -127,9 +129,8 @@ RowList rowToSortedList(Type row) {
 }
 
 Type rowFromList(const std::vector<RowListItem>& items, Type tail) {
-  for (const RowListItem& item : std::views::reverse(items)) {
+  for (const RowListItem& item : std::views::reverse(items))
     tail = RCons{item.rowListAnnotation, item.rowListLabel, item.rowListEntryType, tail};
-  }
   return tail;
 }
 

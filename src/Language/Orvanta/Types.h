@@ -190,6 +190,7 @@ inline Type srcTypeVar(Symbol name) { return TypeVar{NullSourceAnn, name}; }
 inline Type srcTypeLevelString(OVString string) { return TypeLevelString{NullSourceAnn, string}; }
 inline Type srcTypeConstructor(const Qualified<ProperName>& name) { return TypeConstructor{NullSourceAnn, name}; }
 inline Type srcTypeApp(Type function, Type argument) { return TypeApp{NullSourceAnn, function, argument}; }
+inline Type srcForAll(Symbol name, Type body) { return ForAll{NullSourceAnn, name, std::nullopt, body, std::nullopt}; }
 inline Type srcRCons(Label label, Type type, Type tail) { return RCons{NullSourceAnn, label, type, tail}; }
 Type srcREmpty();
 inline Constraint srcConstraint(const Qualified<ProperName>& name, List<Type> arguments) {
@@ -197,6 +198,12 @@ inline Constraint srcConstraint(const Qualified<ProperName>& name, List<Type> ar
 }
 /// `head` applied to each of the arguments in turn.
 Type applyTypes(Type head, List<Type> arguments);
+inline Type applyTypes(const Qualified<ProperName>& head, List<Type> arguments) {
+  return applyTypes(srcTypeConstructor(head), arguments);
+}
+
+/// `first => second => body`
+Type constrain(List<Constraint> constraints, Type body);
 
 /// The type below its kind annotations.
 inline Type stripKinds(Type type) {
@@ -227,7 +234,7 @@ RowList rowToList(Type row);
 RowList rowToSortedList(Type row);
 Type rowFromList(const std::vector<RowListItem>& items, Type tail);
 
-// Type variables.
+// Type variables, in TypeVariables.cpp.
 
 using TypeSubstitution = std::vector<std::pair<Symbol, Type>>;
 
@@ -256,6 +263,11 @@ bool isMonoType(Type type);
 
 // Traversals. Children come in field order, a constraint's arguments before the body; kinds are never entered. A
 // rewrite returns the very node it was given when nothing in it changed.
+
+/// Whether the node is of a kind that has no children.
+inline bool isLeaf(Type type) {
+  return !type.is<TypeApp, ForAll, ConstrainedType, RCons, KindedType, BinaryNoParensType, ParensInType>();
+}
 
 void forEachChild(Type type, FunctionRef<void(Type)> visit);
 Type mapChildren(Type type, FunctionRef<Type(Type)> rewrite);

@@ -5,7 +5,7 @@
 #include "Language/CoreErlang/Parser.h"
 #include "Language/Orvanta/Errors.h"
 #include "Language/Zemtal/CodeGen/Generator.h"
-#include "Language/Zemtal/CodeGen/Prelude.h"
+#include "Language/Zemtal/CodeGen/Runtime.h"
 
 namespace zemtal {
 namespace {

@@ -8,11 +8,7 @@ namespace orvanta {
 
 std::weak_ordering Binder::operator<=>(const Binder& other) const { return compareParts(*this, other); }
 
-bool isIrrefutable(Binder binder) {
-  return binder.match([](const PositionedBinder& positioned) { return isIrrefutable(positioned.binder); },
-                      [](const TypedBinder& typed) { return isIrrefutable(typed.binder); },
-                      [&](const auto&) { return binder.is<NullBinder, VarBinder>(); });
-}
+bool isIrrefutable(Binder binder) { return stripAnnotations(binder).is<NullBinder, VarBinder>(); }
 
 std::vector<Ident> binderNames(Binder binder) {
   std::vector<Ident> names;
@@ -30,6 +26,12 @@ void forEachBoundName(Binder binder, FunctionRef<void(Ident)> visit) {
 
 Binder stripPositions(Binder binder) {
   while (const auto* positioned = binder.as<PositionedBinder>()) binder = positioned->binder;
+  return binder;
+}
+
+Binder stripAnnotations(Binder binder) {
+  for (binder = stripPositions(binder); binder.is<TypedBinder>();)
+    binder = stripPositions(binder.get<TypedBinder>().binder);
   return binder;
 }
 

@@ -92,5 +92,7 @@ void forEachBoundName(Binder binder, FunctionRef<void(Ident)> visit);
 
 /// The binder below its `PositionedBinder` wrappers.
 Binder stripPositions(Binder binder);
+/// The same below its `TypedBinder` wrappers too.
+Binder stripAnnotations(Binder binder);
 
 }  // namespace orvanta

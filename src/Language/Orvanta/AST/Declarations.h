@@ -206,8 +206,4 @@ Module addDefaultImport(Module module, ModuleName imported, std::optional<Module
 /// Adds the implicit imports of `Prim`, open and as `Prim`.
 Module importPrim(const Module& module);
 
-/// The declarations that the module's export list makes visible, in the order of that list, without hidden
-/// constructors and without instances that mention a hidden class or type.
-List<Declaration> exportedDeclarations(const Module& module);
-
 }  // namespace orvanta

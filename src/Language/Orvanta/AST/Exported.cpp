@@ -1,9 +1,9 @@
+#include "Language/Orvanta/AST/Exported.h"
+
 #include <algorithm>
 
 #include <absl/container/flat_hash_map.h>
 #include <absl/container/flat_hash_set.h>
-
-#include "Language/Orvanta/AST/Declarations.h"
 
 namespace orvanta {
 namespace {
@@ -37,7 +37,7 @@ class ExportList {
     data.constructors = data.constructors.filter([&](const DataConstructorDeclaration& constructor) {
       return std::ranges::any_of(refs_, [&](DeclarationRef ref) {
         const auto* type = ref.as<TypeRef>();
-        return type && type->name == data.name &&
+        return type != nullptr && type->name == data.name &&
                (!type->constructors || type->constructors->contains(constructor.dataCtorName));
       });
     });

@@ -314,6 +314,16 @@ inline Expr singleCase(Expr scrutinee, Binder binder, Expr result) {
 
 inline Expr localVar(SourceSpan span, Ident name) { return Var{span, unqualified(name)}; }
 inline Expr lambda(SourceSpan span, Ident parameter, Expr body) { return Abs{VarBinder{span, parameter}, body}; }
+/// One lambda for each parameter, the first outermost.
+Expr lambdas(SourceSpan span, List<Ident> parameters, Expr body);
+
+/// `\parameter -> case parameter of alternatives`
+inline Expr caseLambda(SourceSpan span, Ident parameter, List<CaseAlternative> alternatives) {
+  return lambda(span, parameter, Case{{localVar(span, parameter)}, alternatives});
+}
+inline Expr caseLambda(SourceSpan span, Ident parameter, Binder binder, Expr result) {
+  return caseLambda(span, parameter, {CaseAlternative{{binder}, unguarded(result)}});
+}
 
 /// `function` applied to each of the arguments in turn.
 inline Expr applyTo(Expr function, List<Expr> arguments) {
@@ -323,6 +333,8 @@ inline Expr applyTo(Expr function, List<Expr> arguments) {
 
 /// The expression below its `PositionedValue` wrappers.
 Expr stripPositions(Expr expr);
+/// The same below its `TypedValue` wrappers too. Neither leaves a trace at run time.
+Expr stripAnnotations(Expr expr);
 
 /// Whether the expression is `true` or the library's `otherwise`, below positions and type annotations only.
 bool isTrueExpr(Expr expr);

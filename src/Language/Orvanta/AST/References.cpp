@@ -1,5 +1,7 @@
 #include "Language/Orvanta/AST/References.h"
 
+#include "Support/Repeats.h"
+
 namespace orvanta {
 namespace {
 
@@ -32,6 +34,32 @@ Name declRefName(DeclarationRef ref) {
                          [](const ModuleRef& module) { return ModName{module.name}; },
                          [](const KindRef& kind) { return KiName{kind.name}; },
                          [](const ReExportRef& reExport) { return declRefName(reExport.ref); });
+}
+
+List<DeclarationRef> listedRefs(const ImportDeclarationType& type) {
+  return type.match([](Implicit) { return List<DeclarationRef>(); }, [](const auto& list) { return list.refs; });
+}
+
+DeclarationRef refTo(SourceSpan span, const Name& name, std::optional<List<ProperName>> constructors) {
+  return name.match<DeclarationRef>(
+      [&](TyName type) { return TypeRef{span, type.name, constructors}; },
+      [&](TyOpName op) { return TypeOpRef{span, op.name}; },
+      [&](TyClassName typeClass) { return TypeClassRef{span, typeClass.name}; },
+      [&](IdentName value) { return ValueRef{span, value.name}; },
+      [&](ValOpName op) { return ValueOpRef{span, op.name}; }, [&](KiName kind) { return KindRef{span, kind.name}; },
+      [&](ModName module) { return ModuleRef{span, module.name}; },
+      [](DctorName) -> DeclarationRef { internalError("a data constructor is listed with its type"); });
+}
+
+std::vector<Name> duplicateRefs(List<DeclarationRef> refs) {
+  List<Name> names = refs.filter([](DeclarationRef ref) { return !ref.is<KindRef>(); }).map(declRefName);
+  std::vector<Name> duplicates = repeatsIn(names).toVector();
+  for (DeclarationRef ref : refs) {
+    const auto* type = ref.as<TypeRef>();
+    if (type == nullptr || !type->constructors) continue;
+    for (ProperName constructor : repeatsIn(*type->constructors)) duplicates.emplace_back(DctorName{constructor});
+  }
+  return duplicates;
 }
 
 std::weak_ordering compDecRef(DeclarationRef a, DeclarationRef b) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Language/Orvanta/SourcePos.h"
 
 namespace orvanta {
@@ -100,6 +102,15 @@ SourceSpan declRefSourceSpan(DeclarationRef ref);
 
 /// The name that is referred to, looking through re-exports.
 Name declRefName(DeclarationRef ref);
+
+/// The items that an import takes or hides.
+List<DeclarationRef> listedRefs(const ImportDeclarationType& type);
+
+/// The item that stands for `name` in a list. Only a type takes the constructors; a data constructor has no item.
+DeclarationRef refTo(SourceSpan span, const Name& name, std::optional<List<ProperName>> constructors);
+
+/// Each name that is listed again, then each constructor that is listed again within one item. Kinds do not count.
+std::vector<Name> duplicateRefs(List<DeclarationRef> refs);
 
 /// The order in which references are listed for the user: classes, type operators, types, values, operators, kinds,
 /// each by name. It calls equivalent some references that are not equal.

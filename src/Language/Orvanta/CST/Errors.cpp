@@ -16,8 +16,6 @@ std::string tokenMessage(std::optional<Token> token) {
   return fmt::format("Unexpected token '{}'", printToken(*token));
 }
 
-bool isWhitespace(char32_t c) { return (c >= '\t' && c <= '\r') || categoryOf(c) == Category::Zs; }
-
 std::string lexemeMessage(std::string_view lexeme) {
   std::string_view rest = lexeme;
   if (char32_t first = rest.empty() ? 0 : takeCodePoint(rest); isWhitespace(first))

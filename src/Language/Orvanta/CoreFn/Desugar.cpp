@@ -8,6 +8,7 @@
 
 #include "Language/Orvanta/Constants.h"
 #include "Language/Orvanta/Forms/Text/Surface.h"
+#include "Support/Repeats.h"
 
 // Many nodes have the same name in both trees. Those of the surface tree are the ones written with `orvanta::`.
 
@@ -47,7 +48,7 @@ List<std::pair<OVString, Value>> inDictionaryOrder(std::vector<std::pair<OVStrin
 Expr typeClassConstructorExpr(const TypeClassDeclaration& typeClass) {
   std::vector<std::pair<OVString, Ident>> names;
   auto addName = [&](Symbol name) { names.emplace_back(mkString(name), name); };
-  for (const auto& [member, type] : classMemberSignatures(typeClass)) addName(Symbol(runIdent(member)));
+  for (const auto& [member, type] : classMemberSignatures(typeClass)) addName(symbolOf(member));
   for (Symbol name : superClassDictionaryNames(typeClass.superclasses)) addName(name);
   List<std::pair<OVString, Ident>> parameters = inDictionaryOrder(std::move(names));
 
@@ -202,7 +203,7 @@ class Translator {
 
   static Expr convert(const Ann& ann, const TypeClassDictionaryAccessor& access) {
     Ident dictionary("dict"_sym);
-    OVString label = OVString::fromUtf8(runIdent(access.member));
+    OVString label = mkString(symbolOf(access.member));
     return Abs{ann, dictionary, Accessor{ssAnn(ann.span), label, localVariable(ann.span, dictionary)}};
   }
 
@@ -271,8 +272,7 @@ class Translator {
   Meta constructorMeta(const Qualified<ProperName>& name) const {
     const ConstructorEntry& entry = environment_.constructorEntry(name);
     if (entry.origin == DataDeclType::Newtype) return IsNewtype{};
-    const TypeEntry* type = environment_.findType({name.module, entry.typeName});
-    const DataType* data = type != nullptr ? type->typeKind.as<DataType>() : nullptr;
+    const DataType* data = environment_.findDataTypeOf(name);
     bool isProduct = data != nullptr && data->constructors.size() == 1;
     return IsConstructor{isProduct ? ConstructorType::ProductType : ConstructorType::SumType, entry.fields};
   }
@@ -296,11 +296,6 @@ List<std::pair<Ann, ModuleName>> importsOf(const orvanta::Module& module,
   return imports;
 }
 
-List<Ident> withoutRepeats(const std::vector<Ident>& names) {
-  absl::flat_hash_set<Ident> seen;
-  return List<Ident>(names).filter([&](Ident name) { return seen.insert(name).second; });
-}
-
 List<Ident> exportedIdents(List<DeclarationRef> exports) {
   std::vector<Ident> names;
   for (DeclarationRef ref : exports) {
@@ -312,7 +307,7 @@ List<Ident> exportedIdents(List<DeclarationRef> exports) {
         [&](const TypeClassRef& typeClass) { names.push_back(identOf(typeClass.name)); },
         [&](const TypeInstanceRef& instance) { names.push_back(instance.name); }, [](const auto&) {});
   }
-  return withoutRepeats(names);
+  return withoutRepeats<Ident>(names);
 }
 
 List<Ident> foreignIdents(List<Declaration> declarations) {
@@ -320,7 +315,7 @@ List<Ident> foreignIdents(List<Declaration> declarations) {
   for (Declaration declaration : declarations) {
     if (const auto* foreign = declaration.as<ExternDeclaration>()) names.push_back(foreign->name);
   }
-  return withoutRepeats(names);
+  return withoutRepeats<Ident>(names);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "Language/Orvanta/CoreFn/Optimizer.h"
 
-#include "Language/Orvanta/Constants.h"
 #include "Language/Orvanta/CoreFn/Traversals.h"
+#include "Language/Orvanta/Prim.h"
 #include "Support/ScopedMap.h"
 
 namespace orvanta::corefn {
@@ -9,10 +9,9 @@ namespace {
 
 // The labels of a record type whose row is closed, in the row's order.
 std::optional<List<OVString>> closedRecordLabels(Type type) {
-  const auto* application = type.as<TypeApp>();
-  const auto* constructor = application != nullptr ? application->function.as<TypeConstructor>() : nullptr;
-  if (constructor == nullptr || constructor->name != constants::Record) return std::nullopt;
-  RowList row = rowToList(application->argument);
+  std::optional<Type> fields = asRecord(type);
+  if (!fields) return std::nullopt;
+  RowList row = rowToList(*fields);
   if (!row.tail.is<REmpty>()) return std::nullopt;
   return List<RowListItem>(row.items).map([](const RowListItem& item) { return item.rowListLabel.runLabel; });
 }

@@ -1,16 +1,13 @@
 #include "Language/Orvanta/Errors/ParseErrorText.h"
 
 #include "Support/Join.h"
+#include "Support/Repeats.h"
 
 namespace orvanta {
 namespace {
 
 List<Symbol> distinctAndNotEmpty(List<Symbol> texts) {
-  std::vector<Symbol> kept;
-  for (Symbol text : texts) {
-    if (!text.empty() && std::ranges::find(kept, text) == kept.end()) kept.push_back(text);
-  }
-  return kept;
+  return withoutRepeats(texts).filter([](Symbol text) { return !text.empty(); });
 }
 
 // `lead` and then `a, b or c`; nothing without alternatives.

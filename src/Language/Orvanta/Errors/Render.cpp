@@ -11,14 +11,10 @@
 namespace orvanta {
 namespace {
 
-bool isWhiteSpace(char32_t c) {
-  return (c >= '\t' && c <= '\r') || c == ' ' || (c > 127 && categoryOf(c) == Category::Zs);
-}
-
-std::string_view withoutTrailingWhiteSpace(std::string_view text) {
+std::string_view withoutTrailingWhitespace(std::string_view text) {
   size_t kept = 0;
   for (std::string_view rest = text; !rest.empty();) {
-    if (!isWhiteSpace(takeCodePoint(rest))) kept = text.size() - rest.size();
+    if (!isWhitespace(takeCodePoint(rest))) kept = text.size() - rest.size();
   }
   return text.substr(0, kept);
 }
@@ -29,7 +25,7 @@ std::string renderBox(Box box) {
   for (std::string_view row : box.lines()) {
     for (size_t start = 0; start <= row.size();) {
       size_t end = std::min(row.find('\n', start), row.size());
-      text += withoutTrailingWhiteSpace(row.substr(start, end - start));
+      text += withoutTrailingWhitespace(row.substr(start, end - start));
       if (!text.empty()) text += '\n';
       start = end + 1;
     }

@@ -92,7 +92,7 @@ Expr wrapInPartial(Supply& supply, SourceSpan span, Expr expr, const PartialCons
   Ident value(supply.freshName());
   Type function = functionType(srcTypeVar(typeVariable), srcTypeVar(typeVariable));
   Type constrained = ConstrainedType{NullSourceAnn, {NullSourceAnn, constants::Partial, {}, missing}, function};
-  Type type = ForAll{NullSourceAnn, typeVariable, std::nullopt, constrained, std::nullopt};
+  Type type = srcForAll(typeVariable, constrained);
   Expr identity = TypedValue{true, lambda(span, value, localVar(span, value)), type};
   return Let{WhereProvenance::FromLet,
              {valueDeclaration({span}, Ident::unused(), NameKind::Private, identity)},

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Language/Orvanta/Sugar/Names/Common.h"
 #include "Language/Orvanta/Sugar/Names/Conflicts.h"
 
 namespace orvanta {

@@ -5,7 +5,6 @@
 
 #include "Language/Orvanta/Constants.h"
 #include "Language/Orvanta/Linter/ImportUses.h"
-#include "Language/Orvanta/Sugar/Names/Common.h"
 
 namespace orvanta {
 namespace {

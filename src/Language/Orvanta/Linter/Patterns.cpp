@@ -93,7 +93,7 @@ const Pattern* Patterns::patternOf(Binder binder) {
       [&](const TypedBinder& typed) { return patternOf(typed.binder); },
       [&](const ConstructorBinder& constructor) {
         // Derived code can name a constructor that is not there. The type checker reports that.
-        if (findDataType(constructor.name) == nullptr) return &kOpaque;
+        if (environment_.findDataTypeOf(constructor.name) == nullptr) return &kOpaque;
         return intern({Form::Constructor, rowOf(constructor.arguments), constructor.name});
       },
       [&](const LiteralBinder& literal) {
@@ -104,12 +104,6 @@ const Pattern* Patterns::patternOf(Binder binder) {
         return intern({Form::Record, rowOf(record->fields.map(&Field::second)), {}, record->fields.map(&Field::first)});
       },
       [](const auto&) { return &kOpaque; });
-}
-
-const DataType* Patterns::findDataType(const Qualified<ProperName>& constructor) const {
-  const ConstructorEntry* entry = environment_.findConstructor(constructor);
-  const TypeEntry* type = entry == nullptr ? nullptr : environment_.findType({constructor.module, entry->typeName});
-  return type == nullptr ? nullptr : type->typeKind.as<DataType>();
 }
 
 void Patterns::uncoveredRows(const PatternRow& row, const PatternRow& alternative,
@@ -151,7 +145,7 @@ List<const Pattern*> Patterns::complementOf(const Pattern* alternative) {
   std::vector<const Pattern*> complement;
   auto add = [&](const Pattern* missed) { complement.push_back(missed); };
   if (alternative->form == Form::Constructor) {
-    for (const auto& [name, fields] : findDataType(alternative->constructor)->constructors) {
+    for (const auto& [name, fields] : environment_.findDataTypeOf(alternative->constructor)->constructors) {
       Pattern sibling{Form::Constructor, wildcardRow(fields.size()), {alternative->constructor.module, name}};
       uncoveredPatterns(intern(sibling), alternative, add);
     }

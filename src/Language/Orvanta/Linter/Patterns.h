@@ -62,7 +62,6 @@ class Patterns {
 
   const Pattern* intern(Pattern pattern) { return &*interned_.insert(std::move(pattern)).first; }
   const Pattern* patternOf(Binder binder);
-  const DataType* findDataType(const Qualified<ProperName>& constructor) const;
 
   void uncoveredPatterns(const Pattern* pattern, const Pattern* alternative, Visit visit);
   void uncoveredParts(const Pattern& pattern, const PatternRow& alternative, Visit visit);

@@ -1,28 +1,16 @@
 #include "Language/Orvanta/Make/Cache.h"
 
-#include <fmt/core.h>
-
 #include "Language/Orvanta/Errors.h"
 #include "Support/Json.h"
 
 namespace orvanta {
 namespace {
 
-template <class Map, class EncodeMember>
-std::string encodeObject(const Map& map, EncodeMember encodeMember) {
-  std::string text = "{";
-  for (const auto& [key, value] : map) {
-    if (text.size() > 1) text += ',';
-    text += encodeMember(key, value);
-  }
-  return text + '}';
-}
-
-std::string encodeCacheInfo(const CacheInfo& info) {
-  return encodeObject(info, [](const std::string& path, const CachedFile& file) {
-    return fmt::format(R"({}:["{}","{}"])", quoteJson(path), showTimestamp(file.modified),
-                       showContentHash(file.contentHash));
-  });
+Json encodeCacheInfo(const CacheInfo& info) {
+  std::vector<JsonMember> files;
+  for (const auto& [path, file] : info)
+    files.emplace_back(Symbol(path), jsonArray(showTimestamp(file.modified), showContentHash(file.contentHash)));
+  return JsonObject{files};
 }
 
 std::optional<CachedFile> decodeCachedFile(Json value) {
@@ -65,9 +53,9 @@ Result<CacheCheck> checkChanged(const CacheDb& database, ModuleName module, cons
 }
 
 std::string encodeCacheDb(const CacheDb& database) {
-  return encodeObject(database, [](ModuleName module, const CacheInfo& info) {
-    return quoteJson(runModuleName(module)) + ':' + encodeCacheInfo(info);
-  });
+  std::vector<JsonMember> modules;
+  for (const auto& [module, info] : database) modules.emplace_back(module.dotted(), encodeCacheInfo(info));
+  return renderJson(JsonObject{modules});
 }
 
 std::optional<CacheDb> decodeCacheDb(std::string_view text) {

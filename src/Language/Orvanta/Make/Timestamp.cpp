@@ -6,6 +6,8 @@
 #include <absl/time/civil_time.h>
 #include <fmt/core.h>
 
+#include "Support/Unicode.h"
+
 namespace orvanta {
 namespace {
 
@@ -96,7 +98,7 @@ class TimestampReader {
     return true;
   }
 
-  bool atDigit() const { return !rest_.empty() && rest_.front() >= '0' && rest_.front() <= '9'; }
+  bool atDigit() const { return !rest_.empty() && support::isDigit(rest_.front()); }
   void require(bool condition) { matches_ &= condition; }
 
   std::string_view rest_;

@@ -4,8 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "Language/Orvanta/Pretty/Common.h"
 #include "Language/Orvanta/Pretty/Kinds.h"
+#include "Language/Orvanta/Pretty/Layouts.h"
 #include "Language/Orvanta/Pretty/Literals.h"
 #include "Language/Orvanta/Prim.h"
 #include "Support/Join.h"
@@ -26,9 +26,7 @@ struct Spellings {
 constexpr Spellings kAscii{"->", "=>", "forall", "::"};
 constexpr Spellings kUnicode{"→", "⇒", "∀", "∷"};
 
-bool isCutOff(int64_t depth, Type type) {
-  return depth < 0 && type.is<TypeApp, ForAll, ConstrainedType, RCons, KindedType, BinaryNoParensType, ParensInType>();
-}
+bool isCutOff(int64_t depth, Type type) { return depth < 0 && !isLeaf(type); }
 
 std::optional<Type> argumentOfArrow(const TypeApp& app) {
   const auto* partial = app.function.as<TypeApp>();

@@ -4,7 +4,7 @@
 
 #include "Language/Orvanta/AST/Declarations.h"
 #include "Language/Orvanta/Pretty/Binders.h"
-#include "Language/Orvanta/Pretty/Common.h"
+#include "Language/Orvanta/Pretty/Layouts.h"
 #include "Language/Orvanta/Pretty/Literals.h"
 #include "Language/Orvanta/Pretty/Types.h"
 #include "Support/Join.h"
@@ -16,8 +16,7 @@ Box layOut(int64_t depth, Expr expr);
 
 // An atom is never cut off itself, so names and constants show at any depth.
 Box atom(int64_t depth, Expr expr) {
-  while (expr.is<TypedValue, PositionedValue>())
-    expr = expr.is<TypedValue>() ? expr.get<TypedValue>().expr : expr.get<PositionedValue>().expr;
+  expr = stripAnnotations(expr);
   if (expr.is<Literal, UnaryMinus, BinaryNoParens, Parens, Var, Op, Constructor, AnonymousArgument>())
     return layOut(depth, expr);
   return parenthesise(prettyPrintValue(depth, expr));

@@ -43,8 +43,7 @@ class Block {
 
   Expr abstract(Binder binder, SourceSpan position) {
     if (binder.is<VarBinder>()) return Abs{binder, function_};
-    Ident value = supply_.freshIdent();
-    return lambda(position, value, singleCase(localVar(position, value), binder, function_));
+    return caseLambda(position, supply_.freshIdent(), binder, function_);
   }
 
   Expr call(Symbol function, Expr argument) const {

@@ -1,7 +1,5 @@
 #include "Language/Orvanta/Sugar/CaseDeclarations.h"
 
-#include <ranges>
-
 #include "Language/Orvanta/AST/Traversals.h"
 #include "Language/Orvanta/Errors.h"
 
@@ -28,8 +26,7 @@ Result<> checkBinderCounts(const Case& match) {
 
 Expr desugarLambdaPattern(Supply& supply, const Abs& abs) {
   if (Binder bare = stripPositions(abs.parameter); bare.is<VarBinder>()) return Abs{bare, abs.body};
-  Ident argument = supply.freshIdent();
-  return lambda(NullSourceSpan, argument, singleCase(localVar(NullSourceSpan, argument), abs.parameter, abs.body));
+  return caseLambda(NullSourceSpan, supply.freshIdent(), abs.parameter, abs.body);
 }
 
 // One optional name for each argument of a function.
@@ -60,11 +57,6 @@ bool hasRepeats(ArgumentNames names) {
 
 List<Ident> withFreshNames(Supply& supply, const ArgumentNames& names) {
   return List<std::optional<Ident>>(names).map([&](auto name) { return name ? *name : supply.freshIdent(); });
-}
-
-Expr lambdas(SourceSpan span, List<Ident> parameters, Expr body) {
-  for (Ident parameter : std::views::reverse(parameters)) body = lambda(span, parameter, body);
-  return body;
 }
 
 // A lone clause that always applies needs no case.

@@ -12,9 +12,4 @@ Result<Module> desugarCasesModule(Supply& supply, Module module);
 /// in the instances and `let` blocks below it.
 Result<List<Declaration>> desugarCases(Supply& supply, List<Declaration> declarations);
 
-/// Expands pattern guards and lists of guards into nested cases. Afterwards an alternative has one unguarded
-/// right-hand side, or some with one condition each, which fall through to the next alternative. This runs after type
-/// checking.
-List<Declaration> desugarCaseGuards(Supply& supply, List<Declaration> declarations);
-
 }  // namespace orvanta

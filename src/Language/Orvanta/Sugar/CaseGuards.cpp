@@ -1,16 +1,11 @@
+#include "Language/Orvanta/Sugar/CaseGuards.h"
+
 #include <ranges>
 
 #include "Language/Orvanta/AST/Traversals.h"
-#include "Language/Orvanta/Sugar/CaseDeclarations.h"
 
 namespace orvanta {
 namespace {
-
-// The expression below the wrappers that leave no trace at run time.
-Expr stripAnnotations(Expr expr) {
-  for (expr = stripPositions(expr); expr.is<TypedValue>();) expr = stripPositions(expr.get<TypedValue>().expr);
-  return expr;
-}
 
 // Whether the expression may be written out again for each fall-through.
 bool isTrivialScrutinee(Expr expr) {
@@ -24,10 +19,7 @@ bool isTrivialScrutinee(Expr expr) {
       [](const auto&) { return false; });
 }
 
-bool isNullPattern(Binder binder) {
-  binder = stripPositions(binder);
-  return binder.is<TypedBinder>() ? isNullPattern(binder.get<TypedBinder>().binder) : binder.is<NullBinder>();
-}
+bool isNullPattern(Binder binder) { return stripAnnotations(binder).is<NullBinder>(); }
 
 bool isSingleConditionGuard(const GuardedExpr& result) {
   return result.guards.size() == 1 && result.guards.front().is<ConditionGuard>();

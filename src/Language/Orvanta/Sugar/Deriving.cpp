@@ -13,7 +13,7 @@ using namespace deriving;
 struct DerivableClass {
   Qualified<ProperName> name;
   int64_t arity;
-  Result<Derived> (*derive)(const Request&);
+  Result<Derived> (*derive)(const Derivation&);
 };
 
 const std::array derivableClasses{
@@ -26,14 +26,14 @@ const std::array derivableClasses{
     DerivableClass{{DataGenericRep, {"Generic"_sym}}, 2, deriveGeneric},
 };
 
-bool isRequest(Declaration declaration) {
+bool isDerived(Declaration declaration) {
   const auto* instance = declaration.as<TypeInstanceDeclaration>();
   return instance != nullptr && instance->body.is<DerivedInstance, NewtypeInstance>();
 }
 
 // `target` is the one among the instance's types for which it is derived.
-Result<Request> makeRequest(Supply& supply, ModuleContext& module, const TypeInstanceDeclaration& instance,
-                            Type target) {
+Result<Derivation> makeDerivation(Supply& supply, ModuleContext& module, const TypeInstanceDeclaration& instance,
+                                  Type target) {
   std::vector<Type> arguments;
   Type head = target;
   for (; head.is<TypeApp>(); head = head.get<TypeApp>().function) arguments.push_back(head.get<TypeApp>().argument);
@@ -41,7 +41,7 @@ Result<Request> makeRequest(Supply& supply, ModuleContext& module, const TypeIns
   const auto* constructor = head.as<TypeConstructor>();
   if (constructor == nullptr || constructor->name.module != module.name())
     return fail(instance.ann.span, ExpectedTypeConstructor{instance.className, instance.types, target});
-  return Request{supply, module, instance, constructor->name.name, arguments};
+  return Derivation{supply, module, instance, constructor->name.name, arguments};
 }
 
 Result<Declaration> deriveMembers(Supply& supply, ModuleContext& module, TypeInstanceDeclaration instance) {
@@ -51,8 +51,8 @@ Result<Declaration> deriveMembers(Supply& supply, ModuleContext& module, TypeIns
   if (std::ssize(instance.types) != derivable->arity)
     return fail(instance.ann.span, InvalidDerivedInstance{instance.className, instance.types, derivable->arity});
 
-  Request request = TRY(makeRequest(supply, module, instance, instance.types.front()));
-  Derived derived = TRY(derivable->derive(request));
+  Derivation derivation = TRY(makeDerivation(supply, module, instance, instance.types.front()));
+  Derived derived = TRY(derivable->derive(derivation));
   instance.body = ExplicitInstance{derived.members};
   if (derived.secondType) instance.types = {instance.types.front(), *derived.secondType};
   return instance;
@@ -61,18 +61,18 @@ Result<Declaration> deriveMembers(Supply& supply, ModuleContext& module, TypeIns
 Result<Declaration> borrowDictionary(Supply& supply, Warnings& warnings, ModuleContext& module,
                                      TypeInstanceDeclaration instance) {
   if (instance.types.empty()) return fail(instance.ann.span, InvalidNewtypeInstance{instance.className, {}});
-  Request request = TRY(makeRequest(supply, module, instance, instance.types.back()));
-  instance.body = NewtypeInstanceWithDictionary{TRY(newtypeInstanceDictionary(warnings, request))};
+  Derivation derivation = TRY(makeDerivation(supply, module, instance, instance.types.back()));
+  instance.body = NewtypeInstanceWithDictionary{TRY(newtypeInstanceDictionary(warnings, derivation))};
   return instance;
 }
 
 }  // namespace
 
 Result<Module> deriveInstances(Supply& supply, Warnings& warnings, const Dependencies& dependencies, Module module) {
-  if (std::ranges::none_of(module.declarations, isRequest)) return module;
+  if (std::ranges::none_of(module.declarations, isDerived)) return module;
   ModuleContext context(dependencies, module);
   module.declarations = TRY(traverse(module.declarations, [&](Declaration declaration) -> Result<Declaration> {
-    if (!isRequest(declaration)) return declaration;
+    if (!isDerived(declaration)) return declaration;
     const auto& instance = declaration.get<TypeInstanceDeclaration>();
     return instance.body.is<DerivedInstance>() ? deriveMembers(supply, context, instance)
                                                : borrowDictionary(supply, warnings, context, instance);

@@ -72,8 +72,7 @@ class Block {
     }
     if (bare.is<NullBinder>()) return lambda(innermost, Ident::unused(), rest);
     if (const auto* variable = bare.as<VarBinder>()) return lambda(innermost, variable->name, rest);
-    Ident value = supply_.freshIdent();
-    return lambda(position, value, singleCase(localVar(position, value), binder, rest));
+    return caseLambda(position, supply_.freshIdent(), binder, rest);
   }
 
   Supply& supply_;

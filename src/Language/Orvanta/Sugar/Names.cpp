@@ -20,21 +20,4 @@ Result<Module> desugarImports(Warnings& warnings, const Dependencies& dependenci
   return module;
 }
 
-std::shared_ptr<const Exports> externsEnv(const ExternsFile& externs) {
-  auto exports = std::make_shared<Exports>();
-  exports->names.reserve(externs.efExports.size());
-  for (DeclarationRef ref : externs.efExports) {
-    ExportSource source{std::nullopt, externs.efModuleName};
-    if (const auto* reExport = ref.as<ReExportRef>()) {
-      source = reExport->source;
-      ref = reExport->ref;
-    }
-    if (const auto* type = ref.as<TypeRef>())
-      exports->addType(type->name, type->constructors.value_or(List<ProperName>()), source);
-    else if (!ref.is<TypeInstanceRef, ModuleRef>())
-      exports->add(declRefName(ref), source);
-  }
-  return exports;
-}
-
 }  // namespace orvanta

@@ -22,10 +22,7 @@ class Parameters {
     return localVar(NullSourceSpan, names_.back());
   }
 
-  Expr lambdasAround(Expr body) const {
-    for (Ident name : std::views::reverse(names_)) body = lambda(NullSourceSpan, name, body);
-    return body;
-  }
+  Expr lambdasAround(Expr body) const { return lambdas(NullSourceSpan, names_, body); }
 
  private:
   Supply& supply_;

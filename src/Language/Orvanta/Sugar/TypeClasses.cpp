@@ -11,7 +11,7 @@
 namespace orvanta {
 namespace {
 
-OVString fieldOf(Ident member) { return OVString::fromUtf8(runIdent(member)); }
+OVString fieldOf(Ident member) { return mkString(symbolOf(member)); }
 
 // The classes of the module, each after those of its superclasses that are among them.
 Result<List<Declaration>> classesInOrder(const Module& module) {
@@ -45,28 +45,23 @@ Declaration classDictionaryType(const TypeClassDeclaration& typeClass) {
   List<Symbol> names = superClassDictionaryNames(typeClass.superclasses);
   for (size_t i = 0; i < names.size(); ++i) {
     const Constraint& superclass = typeClass.superclasses[i];
-    Type dictionary = applyTypes(srcTypeConstructor(superclass.constraintClass), superclass.constraintArgs);
-    fields.push_back(
-        {NullSourceAnn, {mkString(names[i])}, functionType(srcTypeApp(tyRecord, srcREmpty()), dictionary)});
+    Type dictionary = applyTypes(superclass.constraintClass, superclass.constraintArgs);
+    fields.push_back({NullSourceAnn, {mkString(names[i])}, functionType(recordType(srcREmpty()), dictionary)});
   }
-  Type record = srcTypeApp(tyRecord, rowFromList(fields, srcREmpty()));
+  Type record = recordType(rowFromList(fields, srcREmpty()));
   return TypeSynonymDeclaration{typeClass.ann, typeClass.name, typeClass.arguments, record};
 }
 
 Declaration memberAccessor(ModuleName module, const TypeClassDeclaration& typeClass, const TypeDeclaration& member) {
   Qualified<ProperName> className = qualified(module, typeClass.name);
-  Type constrained = ConstrainedType{NullSourceAnn, srcConstraint(className, argumentVariables(typeClass.arguments)),
-                                     member.tydeclType};
+  Type constrained = constrain({srcConstraint(className, argumentVariables(typeClass.arguments))}, member.tydeclType);
   Expr accessor = TypeClassDictionaryAccessor{className, member.tydeclIdent};
   return valueDeclaration(member.tydeclSourceAnn, member.tydeclIdent, NameKind::Private,
                           TypedValue{false, accessor, moveQuantifiersToFront(quantify(constrained))});
 }
 
 Type instanceDictionaryType(const TypeInstanceDeclaration& instance) {
-  Type type = applyTypes(srcTypeConstructor(instance.className), instance.types);
-  for (const Constraint& constraint : std::views::reverse(instance.constraints))
-    type = ConstrainedType{NullSourceAnn, constraint, type};
-  return quantify(type);
+  return quantify(constrain(instance.constraints, applyTypes(instance.className, instance.types)));
 }
 
 Result<> checkMembersMatch(const TypeInstanceDeclaration& instance, const TypeClassData& typeClass,
@@ -101,7 +96,7 @@ Result<Expr> buildInstanceDictionary(const Environment& classes, const TypeInsta
   std::vector<std::pair<OVString, Expr>> fields;
   for (Declaration member : members) {
     const auto& value = member.get<ValueDeclaration>();
-    fields.emplace_back(fieldOf(value.valdeclIdent), asUnguarded(value.valdeclExpression).value());
+    fields.emplace_back(fieldOf(value.valdeclIdent), definitionOf(value));
   }
   TypeSubstitution arguments = bindArguments(typeClass->arguments, instance.types);
   List<Symbol> names = superClassDictionaryNames(typeClass->superclasses);

@@ -92,16 +92,14 @@ List<Member> splitBindingGroup(CheckState& state, List<Binding> bindings) {
       withoutSignature.push_back(binding);
     }
   }
-  for (const Binding& binding : withoutSignature) {
+  for (const Binding& binding : withoutSignature)
     members.push_back({binding, state.substitution.fresh(), false, true, {}});
-  }
   return members;
 }
 
 void bindMembers(CheckState& state, std::optional<ModuleName> module, List<Member> members) {
-  for (const Member& member : members) {
+  for (const Member& member : members)
     state.names.bind({module, member.binding.name}, member.type, VisibilityState::Undefined);
-  }
 }
 
 Result<List<Member>> typeMembers(CheckState& state, List<Member> members, MemberWarnings warnings) {

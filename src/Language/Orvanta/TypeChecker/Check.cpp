@@ -5,10 +5,10 @@
 #include "Language/Orvanta/TypeChecker/Cases.h"
 #include "Language/Orvanta/TypeChecker/Entailment.h"
 #include "Language/Orvanta/TypeChecker/Infer.h"
+#include "Language/Orvanta/TypeChecker/Lookup.h"
 #include "Language/Orvanta/TypeChecker/Patterns.h"
 #include "Language/Orvanta/TypeChecker/Records.h"
-#include "Language/Orvanta/TypeChecker/References.h"
-#include "Language/Orvanta/TypeChecker/Shapes.h"
+#include "Language/Orvanta/TypeChecker/ScalarTypes.h"
 #include "Language/Orvanta/TypeChecker/Skolems.h"
 #include "Language/Orvanta/TypeChecker/Subsumption.h"
 #include "Language/Orvanta/TypeChecker/Unify.h"
@@ -83,9 +83,9 @@ Result<TypedValue> checkLiteral(CheckState& state, Expr expr, Type expected) {
   const auto& [span, literal] = expr.get<Literal>();
   if (std::optional<Type> scalar = scalarType(literal); scalar && isConstructor(expected, *scalar))
     return TypedValue{true, expr, expected};
-  if (const auto* list = literal.as<ListLiteral<Expr>>(); list && expected.is<TypeApp>())
+  if (const auto* list = literal.as<ListLiteral<Expr>>(); list != nullptr && expected.is<TypeApp>())
     return checkList(state, span, list->elements, expected);
-  if (const auto* tuple = literal.as<TupleLiteral<Expr>>(); tuple && asBinaryApplication(expected))
+  if (const auto* tuple = literal.as<TupleLiteral<Expr>>(); tuple != nullptr && asBinaryApplication(expected))
     return checkTuple(state, span, *tuple, expected);
   if (literal.is<ObjectLiteral<Expr>>() && asRecord(expected)) return checkRecordLiteral(state, expr, expected);
   return checkByInference(state, expr, expected);

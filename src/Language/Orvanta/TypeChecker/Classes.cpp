@@ -31,7 +31,8 @@ Result<> ensureMemberUsable(const Environment& environment, const TypeClassData&
 }
 
 Result<> checkInstanceArgument(const Environment& environment, bool rowsAllowed, Type type) {
-  if (const auto* constructor = type.as<TypeConstructor>(); constructor && environment.findSynonym(constructor->name))
+  if (const auto* constructor = type.as<TypeConstructor>();
+      constructor != nullptr && environment.findSynonym(constructor->name) != nullptr)
     return fail(TypeSynonymInstance{});
   if (!type.is<TypeVar, TypeLevelString, TypeConstructor, TypeApp>() && !(rowsAllowed && type.is<REmpty, RCons>()))
     return fail(InvalidInstanceHead{type});

@@ -6,6 +6,7 @@
 #include "Language/Orvanta/SharedTypes.h"
 #include "Language/Orvanta/TypeChecker/Entailment/Candidates.h"
 #include "Language/Orvanta/TypeChecker/Unify.h"
+#include "Support/Repeats.h"
 
 namespace orvanta {
 namespace {
@@ -58,8 +59,7 @@ Result<TypeSubstitution> instanceSubstitution(CheckState& state, const Candidate
   collectUnbound(candidate.dictionary.tcdInstanceTypes);
   for (const Constraint& dependency : candidate.dictionary.tcdDependencies.value_or(List<Constraint>()))
     collectUnbound(dependency.constraintArgs);
-  std::ranges::sort(unbound);
-  unbound.erase(std::ranges::unique(unbound).begin(), unbound.end());
+  sortDistinct(unbound);
   for (Symbol name : unbound) substitution.emplace_back(name, state.substitution.fresh());
   return substitution;
 }

@@ -41,7 +41,7 @@ class ExportCheck {
   Result<> checkType(const TypeRef& type) {
     if (auto entry = own_.types.find(type.name); entry != own_.types.end()) {
       everywhereOnKinds(entry->second.kind, [&](Kind kind) {
-        if (const auto* named = kind.as<NamedKind>(); named && isOwn(named->name))
+        if (const auto* named = kind.as<NamedKind>(); named != nullptr && isOwn(named->name))
           require(KindRef{span_, named->name.name});
         return kind;
       });
@@ -65,7 +65,7 @@ class ExportCheck {
 
   Result<> checkMentions(List<Type> types) {
     TRY(checkEachNode(types, [&](Type node) {
-      if (const auto* constructor = node.as<TypeConstructor>(); constructor && isOwn(constructor->name))
+      if (const auto* constructor = node.as<TypeConstructor>(); constructor != nullptr && isOwn(constructor->name))
         require(TypeRef{span_, constructor->name.name, List<ProperName>()});
     }));
     return checkEachNode(types, [&](Type node) {

@@ -1,7 +1,6 @@
 #include "Language/Orvanta/TypeChecker/Generalise.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include <absl/container/btree_set.h>
 #include <absl/container/flat_hash_set.h>
@@ -30,9 +29,7 @@ Type varIfUnknown(Type type) {
     return srcTypeVar(names.emplace_back(name));
   });
   // By their text, the last one outermost.
-  for (Symbol name : absl::btree_set<Symbol>(names.begin(), names.end())) {
-    type = ForAll{NullSourceAnn, name, std::nullopt, type, std::nullopt};
-  }
+  for (Symbol name : absl::btree_set<Symbol>(names.begin(), names.end())) type = srcForAll(name, type);
   return type;
 }
 
@@ -62,19 +59,11 @@ void applyDependencies(const Environment& environment, const Constraint& constra
 
 }  // namespace
 
-Type generaliseType(List<Constraint> constraints, Type type) {
-  for (const Constraint& constraint : std::views::reverse(constraints)) {
-    type = ConstrainedType{NullSourceAnn, constraint, type};
-  }
-  return varIfUnknown(type);
-}
+Type generaliseType(List<Constraint> constraints, Type type) { return varIfUnknown(constrain(constraints, type)); }
 
 Expr abstractDictionaries(const SolvedValue& value) {
-  Expr expr = value.expr;
-  for (const UnsolvedConstraint& unsolved : std::views::reverse(value.unsolved)) {
-    expr = lambda(NullSourceSpan, unsolved.dictionary, expr);
-  }
-  return expr;
+  return lambdas(NullSourceSpan, List<UnsolvedConstraint>(value.unsolved).map(&UnsolvedConstraint::dictionary),
+                 value.expr);
 }
 
 List<int64_t> ambiguousUnknowns(const Environment& environment, List<Constraint> constraints, Type type) {

@@ -5,10 +5,10 @@
 #include "Language/Orvanta/TypeChecker/Bindings.h"
 #include "Language/Orvanta/TypeChecker/Cases.h"
 #include "Language/Orvanta/TypeChecker/Check.h"
+#include "Language/Orvanta/TypeChecker/Lookup.h"
 #include "Language/Orvanta/TypeChecker/Patterns.h"
 #include "Language/Orvanta/TypeChecker/Records.h"
-#include "Language/Orvanta/TypeChecker/References.h"
-#include "Language/Orvanta/TypeChecker/Shapes.h"
+#include "Language/Orvanta/TypeChecker/ScalarTypes.h"
 #include "Language/Orvanta/TypeChecker/Subsumption.h"
 #include "Language/Orvanta/TypeChecker/Unify.h"
 
@@ -87,7 +87,7 @@ Result<TypedValue> inferAnnotated(CheckState& state, const TypedValue& annotated
 
 TypedValue inferDictionary(CheckState& state, const DeferredDictionary& wanted) {
   return {false, dictionaryPlaceholder(state, srcConstraint(wanted.className, wanted.arguments)),
-          applyTypes(srcTypeConstructor(wanted.className), wanted.arguments)};
+          applyTypes(wanted.className, wanted.arguments)};
 }
 
 // The warning becomes an error once the group's types are known and values that fit have been searched for.
@@ -131,9 +131,8 @@ Result<TypedValue> applyWithHint(CheckState& state, Expr function, Type type, Ty
 }
 
 Result<TypedValue> applyFunction(CheckState& state, Expr function, Type type, Expr argument) {
-  for (; type.is<ConstrainedType>(); type = type.get<ConstrainedType>().body) {
+  for (; type.is<ConstrainedType>(); type = type.get<ConstrainedType>().body)
     function = App{function, dictionaryPlaceholder(state, type.get<ConstrainedType>().constraint)};
-  }
   if (std::optional<BinaryApplication> arrow = asBinaryApplication(type)) {
     TRY(unifyTypes(state, arrow->head, tyFunction));
     return TypedValue{true, App{function, TRY(check(state, argument, arrow->first))}, arrow->second};

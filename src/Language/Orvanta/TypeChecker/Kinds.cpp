@@ -29,11 +29,6 @@ TypeDefinition definitionOf(Declaration declaration) {
   return {data.ann, data.name, data.arguments, fields, true};
 }
 
-Kind functionKind(List<Kind> arguments, Kind result) {
-  for (Kind argument : std::views::reverse(arguments)) result = FunKind{NullSourceAnn, argument, result};
-  return result;
-}
-
 // Kinds take the annotation of the type that they were found for, since a mismatch is reported at theirs.
 class KindInference {
  public:
@@ -196,9 +191,8 @@ Result<GroupKinds> kindsOfAll(CheckState& state, List<Declaration> synonyms, Lis
   auto freshKind = [&](const TypeArgument& argument) {
     return inference.solver().fresh(argument.second ? annForKind(*argument.second) : NullSourceAnn);
   };
-  for (const auto& [definition, kind] : concat(declaredDataTypes, declaredSynonyms)) {
+  for (const auto& [definition, kind] : concat(declaredDataTypes, declaredSynonyms))
     TRY(inference.constrain(definition, kind, definition.arguments.map(freshKind)));
-  }
   auto finish = [&](const auto& declared) { return inference.solver().finish(declared.second); };
   return GroupKinds{declaredSynonyms.map(finish), declaredDataTypes.map(finish)};
 }

@@ -5,8 +5,8 @@
 #include <absl/container/flat_hash_set.h>
 
 #include "Language/Orvanta/TypeChecker/Annotations.h"
-#include "Language/Orvanta/TypeChecker/References.h"
-#include "Language/Orvanta/TypeChecker/Shapes.h"
+#include "Language/Orvanta/TypeChecker/Lookup.h"
+#include "Language/Orvanta/TypeChecker/ScalarTypes.h"
 #include "Language/Orvanta/TypeChecker/Subsumption.h"
 #include "Language/Orvanta/TypeChecker/Unify.h"
 

@@ -2,9 +2,9 @@
 
 #include <absl/container/flat_hash_set.h>
 
+#include "Language/Orvanta/Prim.h"
 #include "Language/Orvanta/TypeChecker/Check.h"
 #include "Language/Orvanta/TypeChecker/Infer.h"
-#include "Language/Orvanta/TypeChecker/Shapes.h"
 #include "Language/Orvanta/TypeChecker/Subsumption.h"
 #include "Language/Orvanta/TypeChecker/Unify.h"
 
@@ -24,9 +24,8 @@ Result<LabelSet> distinctLabels(List<Field> fields) {
 
 // The fields' values are `TypedValue`s.
 Type recordOfFields(List<Field> fields, Type tail) {
-  for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
+  for (auto field = fields.rbegin(); field != fields.rend(); ++field)
     tail = srcRCons({field->first}, field->second.get<TypedValue>().type, tail);
-  }
   return recordType(tail);
 }
 

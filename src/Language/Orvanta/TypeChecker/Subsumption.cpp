@@ -1,7 +1,7 @@
 #include "Language/Orvanta/TypeChecker/Subsumption.h"
 
 #include "Language/Orvanta/SharedTypes.h"
-#include "Language/Orvanta/TypeChecker/Shapes.h"
+#include "Language/Orvanta/Prim.h"
 #include "Language/Orvanta/TypeChecker/Skolems.h"
 #include "Language/Orvanta/TypeChecker/Unify.h"
 
@@ -21,7 +21,7 @@ class Subsumption {
       return subsume(offered, skolemize(state_, *quantifier, NullSourceAnn, newSkolemConstant(state_)), elaboration);
     if (const auto* kinded = offered.as<KindedType>()) return subsume(kinded->type, required, elaboration);
     if (const auto* kinded = required.as<KindedType>()) return subsume(offered, kinded->type, elaboration);
-    if (const auto* constrained = offered.as<ConstrainedType>(); constrained && elaboration) {
+    if (const auto* constrained = offered.as<ConstrainedType>(); constrained != nullptr && elaboration != nullptr) {
       Expr dictionary = dictionaryPlaceholder(state_, constrained->constraint);
       elaboration->dictionaries = concat(elaboration->dictionaries, {dictionary});
       return subsume(constrained->body, required, elaboration);

@@ -8,10 +8,7 @@ namespace orvanta {
 struct Elaboration {
   List<Expr> dictionaries;
 
-  Expr operator()(Expr value) const {
-    for (Expr dictionary : dictionaries) value = App{value, dictionary};
-    return value;
-  }
+  Expr operator()(Expr value) const { return applyTo(value, dictionaries); }
 };
 
 /// Checks that a value of the offered type may be used where the required type is wanted.

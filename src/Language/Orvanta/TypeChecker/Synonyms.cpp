@@ -15,7 +15,7 @@ constexpr size_t kExpansionDepthLimit = 10'000;
 
 class Expander {
  public:
-  explicit Expander(SynonymLookup lookUp) : lookUp_(lookUp) {}
+  explicit Expander(const Environment& environment) : environment_(environment) {}
 
   Result<Type> run(Type type) {
     Type expanded = expand(type);
@@ -38,7 +38,7 @@ class Expander {
     const auto* constructor = head.as<TypeConstructor>();
     if (constructor == nullptr && given == 0) return expandChildren(type);
 
-    const SynonymEntry* synonym = constructor != nullptr ? lookUp_(constructor->name) : nullptr;
+    const SynonymEntry* synonym = constructor != nullptr ? findSynonym(constructor->name) : nullptr;
     if (synonym == nullptr) return expandArguments(type);
     if (synonym->arguments.size() < given) return expandChildren(type);
     if (synonym->arguments.size() > given) return giveUp(PartiallyAppliedSynonym{constructor->name}, type);
@@ -56,6 +56,11 @@ class Expander {
     Type expanded = expand(bodyFor(synonym, application));
     applications_.emplace(std::move(key), expanded);
     return expanded;
+  }
+
+  // Most constructors are those of `Prim`, which has no synonyms.
+  const SynonymEntry* findSynonym(const Qualified<ProperName>& name) const {
+    return name.module == constants::Prim ? nullptr : environment_.findSynonym(name);
   }
 
   Type expandChildren(Type type) {
@@ -76,9 +81,8 @@ class Expander {
   static Type bodyFor(const SynonymEntry& synonym, Type application) {
     if (synonym.arguments.empty()) return synonym.body;
     TypeSubstitution arguments(synonym.arguments.size());
-    for (size_t i = arguments.size(); i-- > 0; application = application.get<TypeApp>().function) {
+    for (size_t i = arguments.size(); i-- > 0; application = application.get<TypeApp>().function)
       arguments[i] = {synonym.arguments[i].first, application.get<TypeApp>().argument};
-    }
     return replaceAllTypeVars(arguments, synonym.body);
   }
 
@@ -87,7 +91,7 @@ class Expander {
     return type;
   }
 
-  SynonymLookup lookUp_;
+  const Environment& environment_;
   TypeMemo memo_;
   absl::flat_hash_map<Application, Type> applications_;
   size_t depth_ = 0;
@@ -96,14 +100,8 @@ class Expander {
 
 }  // namespace
 
-Result<Type> replaceAllTypeSynonyms(SynonymLookup lookUp, Type type) { return Expander(lookUp).run(type); }
-
 Result<Type> replaceAllTypeSynonyms(const Environment& environment, Type type) {
-  // Most constructors are those of `Prim`, which has no synonyms.
-  auto lookUp = [&](const Qualified<ProperName>& name) {
-    return name.module == constants::Prim ? nullptr : environment.findSynonym(name);
-  };
-  return replaceAllTypeSynonyms(lookUp, type);
+  return Expander(environment).run(type);
 }
 
 }  // namespace orvanta

@@ -5,17 +5,14 @@
 #include "Language/Orvanta/Prim.h"
 #include "Language/Orvanta/TypeChecker/Kinds.h"
 #include "Language/Orvanta/TypeChecker/Synonyms.h"
+#include "Support/Repeats.h"
 
 namespace orvanta {
 namespace {
 
 Result<> checkTypeArgumentsDistinct(List<TypeArgument> arguments) {
-  if (arguments.size() < 2) return {};
-  absl::flat_hash_set<Symbol> seen;
-  for (const auto& [name, kind] : arguments) {
-    if (!seen.insert(name).second) return fail(DuplicateTypeArgument{name});
-  }
-  return {};
+  List<Symbol> repeated = repeatsIn(arguments.map(&TypeArgument::first));
+  return repeated.empty() ? Result<>() : fail(DuplicateTypeArgument{repeated.front()});
 }
 
 Result<> checkShape(Declaration declaration) {
@@ -36,9 +33,9 @@ List<TypeArgument> peelKinds(List<TypeArgument> arguments, Kind kind) {
 
 // The last parameter is quantified outermost.
 Type dataConstructorType(ModuleName module, const DataDeclaration& data, List<Type> fields) {
-  Type type = applyTypes(srcTypeConstructor(qualified(module, data.name)), argumentVariables(data.arguments));
+  Type type = applyTypes(qualified(module, data.name), argumentVariables(data.arguments));
   for (Type field : std::views::reverse(fields)) type = functionType(field, type);
-  for (const auto& [name, kind] : data.arguments) type = ForAll{NullSourceAnn, name, std::nullopt, type, std::nullopt};
+  for (const auto& [name, kind] : data.arguments) type = srcForAll(name, type);
   return type;
 }
 

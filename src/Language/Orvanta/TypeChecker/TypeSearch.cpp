@@ -4,8 +4,8 @@
 
 #include "Language/Orvanta/ModuleInterface.h"
 #include "Language/Orvanta/Pretty/Literals.h"
+#include "Language/Orvanta/Prim.h"
 #include "Language/Orvanta/TypeChecker/Annotations.h"
-#include "Language/Orvanta/TypeChecker/Shapes.h"
 #include "Language/Orvanta/TypeChecker/Subsumption.h"
 
 namespace orvanta {
@@ -37,9 +37,6 @@ auto typesIn(const Table& table) {
   return types;
 }
 
-Symbol textOf(Ident name) { return Symbol(runIdent(name)); }
-Symbol textOf(ProperName name) { return name.runProperName; }
-
 class Search {
  public:
   Search(CheckState& state, const HoleSurroundings& surroundings, Type hole)
@@ -57,9 +54,8 @@ class Search {
  private:
   std::vector<ModuleName> modulesInOrder() const {
     std::vector<ModuleName> modules{state_.environment.module()};
-    for (const ModuleInterface* dependency : state_.environment.dependencies().all()) {
+    for (const ModuleInterface* dependency : state_.environment.dependencies().all())
       modules.push_back(dependency->externs.efModuleName);
-    }
     std::ranges::sort(modules);
     return modules;
   }
@@ -78,7 +74,7 @@ class Search {
     for (auto [name, type] : candidates) {
       bool matters = matches_.size() < kMatchesShown || type.template contains<TUnknown, Skolem>();
       if (matters && tryCandidate(hole_, type))
-        matches_.push_back({{module, textOf(name)}, state_.substitution.apply(type)});
+        matches_.push_back({{module, symbolOf(name)}, state_.substitution.apply(type)});
     }
   }
 
@@ -105,9 +101,8 @@ class Search {
     candidate = TRY(prepareType(state_, candidate));
     Elaboration elaborate = TRY(subsumes(state_, candidate, wanted));
     Expr probe = state_.substitution.apply(elaborate(localVar(NullSourceSpan, Ident("x"_sym))));
-    for (const UnsolvedConstraint& unsolved : surroundings_.unsolved.value_or(List<UnsolvedConstraint>())) {
+    for (const UnsolvedConstraint& unsolved : surroundings_.unsolved.value_or(List<UnsolvedConstraint>()))
       TRY(entails(state_, unsolved.constraint, unsolved.givens));
-    }
     OpenConstraints open = surroundings_.unsolved ? OpenConstraints::Generalise : OpenConstraints::Reject;
     TRY(replaceTypeClassDictionaries(state_, open, probe));
     return {};

@@ -93,9 +93,8 @@ Result<List<TypedBinding>> typesOf(CheckState& state, BindingGroupKind kind, Lis
   HoleSurroundings underSignature{names, std::nullopt};
   HoleSurroundings inferred{names, allUnsolved(values)};
   TRY(replayWarnings(state, underSignature, signatureWarnings));
-  for (const Member& member : members) {
+  for (const Member& member : members)
     TRY(replayWarnings(state, member.hasSignature ? underSignature : inferred, member.heldBack));
-  }
   return typed;
 }
 

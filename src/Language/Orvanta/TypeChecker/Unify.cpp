@@ -54,7 +54,7 @@ class Unifier {
       if (const auto* other = right.as<ForAll>()) right = skolemize(state_, *other, other->ann, skolem);
       return unifyParts(entry, left, right);
     }
-    if (right.is<ForAll>()) return unifyParts(entry, right, left);  // NOLINT(readability-suspicious-call-argument)
+    if (right.is<ForAll>()) return unifyParts(entry, right, left);
     if (const auto* kinded = left.as<KindedType>()) return unifyParts(entry, kinded->type, right);
     if (const auto* kinded = right.as<KindedType>()) return unifyParts(entry, left, kinded->type);
     if (left.is<RCons, REmpty>() || right.is<RCons, REmpty>()) return unifyRows(entry, left, right);

@@ -1,7 +1,7 @@
 // References and applications. Zemtal's functions are curried, and the VM's have one arity each.
 
 #include "Language/Zemtal/CodeGen/Generator.h"
-#include "Language/Zemtal/CodeGen/Prelude.h"
+#include "Language/Zemtal/CodeGen/Runtime.h"
 
 namespace zemtal::codegen {
 namespace {

@@ -24,9 +24,6 @@ struct Referent {
   size_t arity = 0;  ///< a function without parameters is called at each reference
 };
 
-/// The name of a value as an atom.
-inline Symbol symbolOf(Ident name) { return name.isPlain() ? *name.name() : Symbol(runIdent(name)); }
-
 /// The functions that a module's code can name: its own, its foreign ones and those that other modules export.
 class TopLevel {
  public:

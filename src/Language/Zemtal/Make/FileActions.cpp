@@ -6,7 +6,7 @@
 #include "Language/CoreErlang/Pretty.h"
 #include "Language/Orvanta/Docs/Json.h"
 #include "Language/Orvanta/Docs/Prim.h"
-#include "Language/Orvanta/Make/Files.h"
+#include "Language/Orvanta/Make/GuardedFiles.h"
 #include "Language/Zemtal/Make/InfoFile.h"
 #include "Language/Zemtal/Make/Translator.h"
 

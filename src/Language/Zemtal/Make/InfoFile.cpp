@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "Support/Join.h"
 #include "Support/Quote.h"
 #include "Support/Unicode.h"
 
@@ -53,8 +54,8 @@ class InfoReader {
 
   bool escape(std::string& name) {
     if (size_t code = 0; number(code)) {
-      if (code <= 0x10FFFF) appendUtf8(name, static_cast<char32_t>(code));
-      return code <= 0x10FFFF;
+      if (code <= kLastCodePoint) appendUtf8(name, static_cast<char32_t>(code));
+      return code <= kLastCodePoint;
     }
     // In this order `\SOH` is tried before `\SO`.
     for (int c = 0; c < 128; ++c) {
@@ -93,11 +94,10 @@ class InfoReader {
 }  // namespace
 
 std::string renderModInfo(List<core_erlang::FunName> exports) {
-  std::string entries;
-  for (const core_erlang::FunName& function : exports)
-    entries +=
-        fmt::format("{}({},{})", entries.empty() ? "" : ",", quoteText(function.atom.name.view()), function.arity);
-  return '[' + entries + ']';
+  auto entry = [](const core_erlang::FunName& function) {
+    return fmt::format("({},{})", quoteText(function.atom.name.view()), function.arity);
+  };
+  return '[' + join(exports, ",", entry) + ']';
 }
 
 std::optional<ModInfo> parseModInfo(std::string_view text) { return InfoReader(text).read(); }

@@ -6,7 +6,7 @@
 #include <boost/dynamic_bitset.hpp>
 
 #include "Language/Orvanta/Make/Jobs.h"
-#include "Language/Zemtal/Make/Rebuild.h"
+#include "Language/Zemtal/Make/CompileModule.h"
 
 namespace zemtal {
 namespace {

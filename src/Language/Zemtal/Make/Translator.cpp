@@ -2,6 +2,7 @@
 
 #include "Language/Orvanta/Constants.h"
 #include "Language/Orvanta/Errors.h"
+#include "Support/FindOrNull.h"
 
 namespace zemtal {
 
@@ -27,8 +28,7 @@ Result<core_erlang::Module> Translator::translate(const corefn::Module& module,
 
 const ModInfo* Translator::find(ModuleName module) {
   std::lock_guard lock(mutex_);
-  auto entry = known_.find(module);
-  return entry == known_.end() ? nullptr : &entry->second;
+  return findOrNull(known_, module);
 }
 
 const ModInfo* Translator::remember(ModuleName module, ModInfo info) {

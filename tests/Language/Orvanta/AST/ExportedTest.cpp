@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Language/Orvanta/AST/Exported.h"
 #include "Language/Orvanta/CST/Parse.h"
 #include "Language/Orvanta/Pretty/References.h"
 #include "Support/Join.h"

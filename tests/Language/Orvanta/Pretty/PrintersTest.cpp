@@ -5,7 +5,7 @@
 #include "Language/Orvanta/CST/Parse.h"
 #include "Language/Orvanta/Errors/Fixtures.h"
 #include "Language/Orvanta/Pretty/Binders.h"
-#include "Language/Orvanta/Pretty/Documents.h"
+#include "Language/Orvanta/Pretty/CustomErrors.h"
 #include "Language/Orvanta/Pretty/Kinds.h"
 #include "Language/Orvanta/Pretty/Types.h"
 #include "Language/Orvanta/Pretty/Values.h"

@@ -75,18 +75,8 @@ std::vector<ParserError> Converter::takeErrors() {
 }
 
 List<DeclarationRef> Converter::convertListedNames(List<ListedName> names) {
-  return names.map([&](const ListedName& listed) {
-    SourceSpan span = spanOf(listed.bounds);
-    return listed.name.match<DeclarationRef>(
-        [&](const IdentName& value) { return ValueRef{span, value.name}; },
-        [&](const ValOpName& op) { return ValueOpRef{span, op.name}; },
-        [&](const TyName& type) { return TypeRef{span, type.name, listed.constructors}; },
-        [&](const TyOpName& op) { return TypeOpRef{span, op.name}; },
-        [&](const TyClassName& typeClass) { return TypeClassRef{span, typeClass.name}; },
-        [&](const ModName& module) { return ModuleRef{span, module.name}; },
-        [&](const KiName& kind) { return KindRef{span, kind.name}; },
-        [](const DctorName&) -> DeclarationRef { internalError("a constructor is listed without its type"); });
-  });
+  return names.map(
+      [&](const ListedName& listed) { return refTo(spanOf(listed.bounds), listed.name, listed.constructors); });
 }
 
 surface::Declaration Converter::convertImportDecl(const ImportDecl& import) {

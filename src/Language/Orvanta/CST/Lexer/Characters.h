@@ -8,36 +8,36 @@
 
 namespace orvanta::cst {
 
-constexpr bool isAscii(char32_t c) { return c < 0x80; }
-constexpr bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+using namespace support;
+
 constexpr bool isHexDigit(char32_t c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 constexpr bool isAsciiAlphanumeric(char32_t c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c);
 }
 
 /// Whether the character's general category is `first`, `last` or one that is listed between them.
-inline bool hasCategory(char32_t c, support::Category first, support::Category last) {
-  support::Category category = support::categoryOf(c);
+inline bool hasCategory(char32_t c, Category first, Category last) {
+  Category category = categoryOf(c);
   return category >= first && category <= last;
 }
 
 inline bool beginsUpperName(char32_t c) {
-  using enum support::Category;
+  using enum Category;
   return isAscii(c) ? c >= 'A' && c <= 'Z' : hasCategory(c, Lu, Lu) || hasCategory(c, Lt, Lt);
 }
 
 inline bool beginsLowerName(char32_t c) {
-  return isAscii(c) ? (c >= 'a' && c <= 'z') || c == '_' : support::categoryOf(c) == support::Category::Ll;
+  return isAscii(c) ? (c >= 'a' && c <= 'z') || c == '_' : categoryOf(c) == Category::Ll;
 }
 
 /// A letter, a mark, a number, `'` or `_`.
 inline bool isNameChar(char32_t c) {
-  using enum support::Category;
+  using enum Category;
   return isAscii(c) ? isAsciiAlphanumeric(c) || c == '\'' || c == '_' : hasCategory(c, Lu, No);
 }
 
 inline bool isOperatorChar(char32_t c) {
-  using enum support::Category;
+  using enum Category;
   constexpr std::string_view kAsciiOperatorChars = ":!#$%&*+./<=>?@\\^|-~";
   return isAscii(c) ? kAsciiOperatorChars.find(static_cast<char>(c)) != std::string_view::npos : hasCategory(c, Sm, So);
 }

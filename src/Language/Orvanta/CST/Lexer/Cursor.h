@@ -21,7 +21,7 @@ class Cursor {
 
   /// The next character, of which there must be one.
   char32_t take() {
-    if (static_cast<unsigned char>(*next_) < 0x80) return static_cast<char32_t>(*next_++);
+    if (support::isAscii(static_cast<unsigned char>(*next_))) return static_cast<char32_t>(*next_++);
     std::string_view text = rest();
     char32_t c = support::takeCodePoint(text);
     next_ = text.data();

@@ -10,7 +10,6 @@ using enum ParserErrorType;
 
 constexpr std::string_view kRawQuotes = R"(""")";
 constexpr int kMostHexDigits = 6;
-constexpr char32_t kLastCodePoint = 0x10FFFF;
 constexpr char32_t kLastCodeUnit = 0xFFFF;
 
 bool isPlainStringChar(char32_t c) { return c != '"' && c != '\\' && c != '\n' && c != '\r'; }

@@ -3,36 +3,34 @@
 #include <map>
 #include <set>
 
+#include "Language/Orvanta/AST/Exported.h"
 #include "Language/Orvanta/Docs/Convert/Comments.h"
 
 namespace orvanta::docs {
 namespace {
 
-Symbol titleOf(ProperName name) { return name.runProperName; }
-Symbol titleOf(Ident name) { return Symbol(runIdent(name)); }
-
 ChildDeclaration convertDataConstructor(const DataConstructorDeclaration& constructor) {
   const auto& [ann, name, fields] = constructor;
   List<Type> types = fields.map([](const auto& field) { return eraseAnnotations(field.second); });
-  return {titleOf(name), convertComments(ann.comments), std::nullopt, ChildDataConstructor{types}};
+  return {symbolOf(name), convertComments(ann.comments), std::nullopt, ChildDataConstructor{types}};
 }
 
 ChildDeclaration convertClassMember(orvanta::Declaration member) {
   if (!member.is<TypeDeclaration>()) internalError("convertDeclaration: Invalid argument to convertClassMember.");
   const auto& [ann, name, type] = member.get<TypeDeclaration>();
-  return {titleOf(name), convertComments(ann.comments), ann.span, ChildTypeClassMember{eraseAnnotations(type)}};
+  return {symbolOf(name), convertComments(ann.comments), ann.span, ChildTypeClassMember{eraseAnnotations(type)}};
 }
 
 ChildDeclaration instanceChild(const TypeInstanceDeclaration& instance) {
-  Type head = applyTypes(srcTypeConstructor(instance.className), instance.types);
-  return {titleOf(instance.name), convertComments(instance.ann.comments), instance.ann.span,
+  Type head = applyTypes(instance.className, instance.types);
+  return {symbolOf(instance.name), convertComments(instance.ann.comments), instance.ann.span,
           ChildInstance{eraseAnnotations(instance.constraints), eraseAnnotations(head)}};
 }
 
 // By now a signature has become an annotation on the whole body.
 Type statedType(List<GuardedExpr> body) {
-  if (body.size() == 1 && body[0].guards.empty() && body[0].expr.is<TypedValue>())
-    return eraseAnnotations(body[0].expr.get<TypedValue>().type);
+  if (std::optional<Expr> expr = asUnguarded(body); expr && expr->is<TypedValue>())
+    return eraseAnnotations(expr->get<TypedValue>().type);
   return TypeWildcard{NullSourceAnn, std::nullopt};
 }
 
@@ -44,24 +42,24 @@ std::optional<Declaration> convertDeclaration(orvanta::Declaration declaration) 
   };
   return declaration.match<std::optional<Declaration>>(
       [&](const orvanta::DataDeclaration& data) {
-        return entry(titleOf(data.name), DataDeclaration{data.declType, eraseAnnotations(data.arguments)},
+        return entry(symbolOf(data.name), DataDeclaration{data.declType, eraseAnnotations(data.arguments)},
                      data.constructors.map(convertDataConstructor));
       },
       [&](const orvanta::TypeSynonymDeclaration& synonym) {
-        return entry(titleOf(synonym.name),
+        return entry(symbolOf(synonym.name),
                      TypeSynonymDeclaration{eraseAnnotations(synonym.arguments), eraseAnnotations(synonym.type)});
       },
       [&](const orvanta::ValueDeclaration& value) {
-        return entry(titleOf(value.valdeclIdent), ValueDeclaration{statedType(value.valdeclExpression)});
+        return entry(symbolOf(value.valdeclIdent), ValueDeclaration{statedType(value.valdeclExpression)});
       },
       [&](const ExternDeclaration& foreign) {
-        return entry(titleOf(foreign.name), ValueDeclaration{eraseAnnotations(foreign.type)});
+        return entry(symbolOf(foreign.name), ValueDeclaration{eraseAnnotations(foreign.type)});
       },
       [&](const orvanta::ExternDataDeclaration& foreign) {
-        return entry(titleOf(foreign.name), ExternDataDeclaration{eraseAnnotations(foreign.kind)});
+        return entry(symbolOf(foreign.name), ExternDataDeclaration{eraseAnnotations(foreign.kind)});
       },
       [&](const orvanta::ExternKindDeclaration& foreign) {
-        return entry(titleOf(foreign.name), ExternKindDeclaration{});
+        return entry(symbolOf(foreign.name), ExternKindDeclaration{});
       },
       [&](const FixityDeclaration& declared) {
         auto alias = [&](const std::string& prefix, const auto& op) {
@@ -71,7 +69,7 @@ std::optional<Declaration> convertDeclaration(orvanta::Declaration declaration) 
                                      [&](const TypeFixity& op) { return alias("type ", op); });
       },
       [&](const orvanta::TypeClassDeclaration& typeClass) {
-        return entry(titleOf(typeClass.name),
+        return entry(symbolOf(typeClass.name),
                      classInfo(typeClass.arguments, typeClass.superclasses, typeClass.dependencies),
                      typeClass.members.map(convertClassMember));
       },
@@ -85,11 +83,11 @@ using Parent = std::pair<Symbol, AugmentTarget>;
 using Augments = std::map<Parent, std::vector<ChildDeclaration>>;
 
 std::set<Parent> instanceParentTitles(const TypeInstanceDeclaration& instance) {
-  std::set<Parent> parents{{titleOf(instance.className.name), AugmentTarget::AugmentClass}};
+  std::set<Parent> parents{{symbolOf(instance.className.name), AugmentTarget::AugmentClass}};
   for (Type type : instance.types) {
     everythingOnTypes(type, [&](Type part) {
       if (const auto* constructor = part.as<TypeConstructor>())
-        parents.emplace(titleOf(constructor->name.name), AugmentTarget::AugmentType);
+        parents.emplace(symbolOf(constructor->name.name), AugmentTarget::AugmentType);
     });
   }
   return parents;

@@ -2,8 +2,8 @@
 
 #include "Language/Orvanta/Constants.h"
 #include "Language/Orvanta/Errors/Texts/Explain.h"
-#include "Language/Orvanta/Pretty/Common.h"
-#include "Language/Orvanta/Pretty/Documents.h"
+#include "Language/Orvanta/Pretty/CustomErrors.h"
+#include "Language/Orvanta/Pretty/Layouts.h"
 #include "Language/Orvanta/Pretty/Types.h"
 
 namespace orvanta {

@@ -2,7 +2,7 @@
 
 #include "Language/Orvanta/Errors/Texts/Explain.h"
 #include "Language/Orvanta/Pretty/Binders.h"
-#include "Language/Orvanta/Pretty/Common.h"
+#include "Language/Orvanta/Pretty/Layouts.h"
 #include "Support/Join.h"
 
 namespace orvanta {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Language/Orvanta/Sugar/Deriving/Request.h"
+#include "Language/Orvanta/Sugar/Deriving/Derivation.h"
 
 namespace orvanta::deriving {
 
@@ -13,20 +13,20 @@ inline const ModuleName DataGenericRep{"Data.Generic.Rep"_sym};
 /// The members are ordinary syntax, which later passes check like that of the user.
 struct Derived {
   List<Declaration> members;
-  std::optional<Type> secondType = std::nullopt;  ///< what replaces the request's wildcard
+  std::optional<Type> secondType = std::nullopt;  ///< what replaces the instance's wildcard
 };
 
 // One for each class that can be derived.
-Result<Derived> deriveEq(const Request& request);
-Result<Derived> deriveEq1(const Request& request);
-Result<Derived> deriveOrd(const Request& request);
-Result<Derived> deriveOrd1(const Request& request);
-Result<Derived> deriveFunctor(const Request& request);
-Result<Derived> deriveNewtype(const Request& request);
-Result<Derived> deriveGeneric(const Request& request);
+Result<Derived> deriveEq(const Derivation& derivation);
+Result<Derived> deriveEq1(const Derivation& derivation);
+Result<Derived> deriveOrd(const Derivation& derivation);
+Result<Derived> deriveOrd1(const Derivation& derivation);
+Result<Derived> deriveFunctor(const Derivation& derivation);
+Result<Derived> deriveNewtype(const Derivation& derivation);
+Result<Derived> deriveGeneric(const Derivation& derivation);
 
 /// For `derive newtype instance`: the dictionary of the type that the newtype wraps. It warns of superclass instances
 /// that the newtype seems to lack.
-Result<Expr> newtypeInstanceDictionary(Warnings& warnings, const Request& request);
+Result<Expr> newtypeInstanceDictionary(Warnings& warnings, const Derivation& derivation);
 
 }  // namespace orvanta::deriving

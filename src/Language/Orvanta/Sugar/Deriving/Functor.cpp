@@ -1,6 +1,5 @@
 #include "Language/Orvanta/Prim.h"
 #include "Language/Orvanta/Sugar/Deriving/Derivers.h"
-#include "Language/Orvanta/TypeChecker/Shapes.h"
 
 namespace orvanta::deriving {
 namespace {
@@ -9,21 +8,21 @@ namespace {
 // as the left of an arrow, is left as it is, for the type checker to reject.
 class Mapper {
  public:
-  Mapper(const Request& request, Symbol parameter, Expr function)
-      : request_(request), parameter_(parameter), function_(function) {}
+  Mapper(const Derivation& derivation, Symbol parameter, Expr function)
+      : derivation_(derivation), parameter_(parameter), function_(function) {}
 
   Result<CaseAlternative> alternative(const DataConstructorDeclaration& constructor) const {
-    List<Ident> fields = request_.freshFields("v"_sym, constructor);
-    List<Type> types = TRY(request_.expandFieldTypes(constructor));
+    List<Ident> fields = derivation_.freshFields("v"_sym, constructor);
+    List<Type> types = TRY(derivation_.expandFieldTypes(constructor));
     std::vector<Expr> mapped;
     for (size_t i = 0; i < fields.size(); ++i) {
-      Expr field = request_.variable(fields[i]);
+      Expr field = derivation_.variable(fields[i]);
       std::optional<Expr> mapper = forType(types[i]);
       mapped.push_back(mapper ? App{*mapper, field} : field);
     }
-    Qualified<ProperName> name = request_.nameOf(constructor);
-    return CaseAlternative{{request_.pattern(name, request_.binders(fields))},
-                           unguarded(request_.construct(name, mapped))};
+    Qualified<ProperName> name = derivation_.nameOf(constructor);
+    return CaseAlternative{{derivation_.pattern(name, derivation_.binders(fields))},
+                           unguarded(derivation_.construct(name, mapped))};
   }
 
  private:
@@ -39,7 +38,7 @@ class Mapper {
         [&](const TypeApp& application) -> std::optional<Expr> {
           std::optional<Expr> inner = forType(application.argument);
           if (!inner) return std::nullopt;
-          return App{request_.library(DataFunctor, "map"_sym), *inner};
+          return App{derivation_.library(DataFunctor, "map"_sym), *inner};
         },
         [](const auto&) { return std::nullopt; });
   }
@@ -52,29 +51,29 @@ class Mapper {
         updates.emplace_back(field.rowListLabel.runLabel, *mapper);
     }
     if (updates.empty()) return std::nullopt;
-    Ident name = request_.supply.freshIdent("o"_sym);
-    Expr record = request_.variable(name);
+    Ident name = derivation_.supply.freshIdent("o"_sym);
+    Expr record = derivation_.variable(name);
     for (auto& [label, update] : updates) update = App{update, Accessor{label, record}};
-    return lambda(request_.span(), name, ObjectUpdate{record, updates});
+    return lambda(derivation_.span(), name, ObjectUpdate{record, updates});
   }
 
-  const Request& request_;
+  const Derivation& derivation_;
   Symbol parameter_;
   Expr function_;
 };
 
 }  // namespace
 
-Result<Derived> deriveFunctor(const Request& request) {
-  const DataDeclaration* data = TRY(request.findDataDeclaration());
+Result<Derived> deriveFunctor(const Derivation& derivation) {
+  const DataDeclaration* data = TRY(derivation.findDataDeclaration());
   SourceSpan span = data->ann.span;
-  if (data->arguments.empty()) return fail(span, KindsDoNotUnify{FunKind{NullSourceAnn, kindType, kindType}, kindType});
-  Ident function = request.supply.freshIdent("f"_sym);
-  Ident value = request.supply.freshIdent("m"_sym);
-  Mapper mapper(request, data->arguments.back().first, request.variable(function));
+  if (data->arguments.empty()) return fail(span, KindsDoNotUnify{functionKind({kindType}, kindType), kindType});
+  Ident function = derivation.supply.freshIdent("f"_sym);
+  Ident value = derivation.supply.freshIdent("m"_sym);
+  Mapper mapper(derivation, data->arguments.back().first, derivation.variable(function));
   List<CaseAlternative> alternatives =
       TRY(traverse(data->constructors, [&](const auto& constructor) { return mapper.alternative(constructor); }));
-  return Derived{{member(request.span(), "map"_sym, lambda(span, function, caseLambda(span, value, alternatives)))}};
+  return Derived{{member(derivation.span(), "map"_sym, lambda(span, function, caseLambda(span, value, alternatives)))}};
 }
 
 }  // namespace orvanta::deriving

@@ -40,9 +40,9 @@ bool isVerifiable(List<TypeArgument> parameters, const Constraint& superclass,
          std::ranges::all_of(arguments.take(arguments.size() - 1), isDetermined);
 }
 
-void verifySuperclasses(Warnings& warnings, const Request& request) {
-  const TypeInstanceDeclaration& instance = request.instance;
-  const TypeClassData* typeClass = request.module.findClass(instance.className);
+void verifySuperclasses(Warnings& warnings, const Derivation& derivation) {
+  const TypeInstanceDeclaration& instance = derivation.instance;
+  const TypeClassData* typeClass = derivation.module.findClass(instance.className);
   if (typeClass == nullptr || typeClass->arguments.empty()) return;
   auto mentionsLastParameter = [&](Type argument) {
     return std::ranges::count(usedTypeVariables(argument), typeClass->arguments.back().first) != 0;
@@ -52,49 +52,49 @@ void verifySuperclasses(Warnings& warnings, const Request& request) {
     const Qualified<ProperName>& name = superclass.constraintClass;
     // Built-in classes are solved without instances.
     if (constants::isPrimModule(name.module.value())) continue;
-    const TypeClassData* data = request.module.findClass(name);
+    const TypeClassData* data = derivation.module.findClass(name);
     if (data == nullptr || std::ranges::none_of(superclass.constraintArgs, mentionsLastParameter)) continue;
     if (!isVerifiable(typeClass->arguments, superclass, data->dependencies))
-      warnings.add(request.span(), UnverifiableSuperclassInstance{name, instance.className, instance.types});
-    else if (newtype && !request.module.hasInstance(name, *newtype))
-      warnings.add(request.span(), MissingNewtypeSuperclassInstance{name, instance.className, instance.types});
+      warnings.add(derivation.span(), UnverifiableSuperclassInstance{name, instance.className, instance.types});
+    else if (newtype && !derivation.module.hasInstance(name, *newtype))
+      warnings.add(derivation.span(), MissingNewtypeSuperclassInstance{name, instance.className, instance.types});
   }
 }
 
-Result<Type> wrappedType(const Request& request, const DataDeclaration& newtype) {
-  return TRY(request.expandFieldTypes(newtype.constructors.front())).front();
+Result<Type> wrappedType(const Derivation& derivation, const DataDeclaration& newtype) {
+  return TRY(derivation.expandFieldTypes(newtype.constructors.front())).front();
 }
 
 }  // namespace
 
-Result<Derived> deriveNewtype(const Request& request) {
-  TRY(request.requireWildcardType());
-  const DataDeclaration* data = TRY(request.findDataDeclaration());
+Result<Derived> deriveNewtype(const Derivation& derivation) {
+  TRY(derivation.requireWildcardType());
+  const DataDeclaration* data = TRY(derivation.findDataDeclaration());
   SourceSpan span = data->ann.span;
   if (data->declType == DataDeclType::Data) return fail(span, CannotDeriveNewtypeForData{data->name});
   if (!hasNewtypeShape(*data)) return fail(InvalidNewtype{data->name});
-  Ident whole = request.supply.freshIdent("n"_sym);
-  Ident field = request.supply.freshIdent("a"_sym);
-  Type wrapped = TRY(wrappedType(request, *data));
+  Ident whole = derivation.supply.freshIdent("n"_sym);
+  Ident field = derivation.supply.freshIdent("a"_sym);
+  Type wrapped = TRY(wrappedType(derivation, *data));
 
-  Qualified<ProperName> constructor = request.nameOf(data->constructors.front());
+  Qualified<ProperName> constructor = derivation.nameOf(data->constructors.front());
   Binder pattern = ConstructorBinder{span, constructor, {VarBinder{span, field}}};
-  Expr unwrap = caseLambda(span, whole, {CaseAlternative{{pattern}, unguarded(localVar(span, field))}});
+  Expr unwrap = caseLambda(span, whole, pattern, localVar(span, field));
   return Derived{{member(span, "wrap"_sym, Constructor{span, constructor}), member(span, "unwrap"_sym, unwrap)},
-                 replaceAllTypeVars(bindArguments(data->arguments, request.typeArguments), wrapped)};
+                 replaceAllTypeVars(bindArguments(data->arguments, derivation.typeArguments), wrapped)};
 }
 
-Result<Expr> newtypeInstanceDictionary(Warnings& warnings, const Request& request) {
-  const TypeInstanceDeclaration& instance = request.instance;
-  verifySuperclasses(warnings, request);
-  const DataDeclaration* data = TRY(request.findDataDeclaration());
+Result<Expr> newtypeInstanceDictionary(Warnings& warnings, const Derivation& derivation) {
+  const TypeInstanceDeclaration& instance = derivation.instance;
+  verifySuperclasses(warnings, derivation);
+  const DataDeclaration* data = TRY(derivation.findDataDeclaration());
   std::optional<Type> stripped;
   if (data->declType == DataDeclType::Newtype && hasNewtypeShape(*data))
-    stripped =
-        stripTrailingTypeVars(data->arguments.drop(request.typeArguments.size()), TRY(wrappedType(request, *data)));
-  if (!stripped) return fail(request.span(), InvalidNewtypeInstance{instance.className, instance.types});
+    stripped = stripTrailingTypeVars(data->arguments.drop(derivation.typeArguments.size()),
+                                     TRY(wrappedType(derivation, *data)));
+  if (!stripped) return fail(derivation.span(), InvalidNewtypeInstance{instance.className, instance.types});
 
-  Type wrapped = replaceAllTypeVars(bindArguments(data->arguments, request.typeArguments), *stripped);
+  Type wrapped = replaceAllTypeVars(bindArguments(data->arguments, derivation.typeArguments), *stripped);
   return DeferredDictionary{instance.className, concat(instance.types.take(instance.types.size() - 1), {wrapped})};
 }
 

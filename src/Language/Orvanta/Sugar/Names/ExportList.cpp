@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "Language/Orvanta/Sugar/Names/Common.h"
 #include "Language/Orvanta/Sugar/Names/Conflicts.h"
 
 namespace orvanta {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Language/Orvanta/Errors.h"
-#include "Language/Orvanta/Sugar/Names/Common.h"
+#include "Support/Repeats.h"
 
 namespace orvanta {
 namespace {
@@ -16,7 +16,7 @@ Result<> checkUndeclared(const Exports& exports, const Name& name, std::initiali
 }
 
 Result<> declareType(Exports& exports, ProperName type, List<ProperName> constructors, const ExportSource& source) {
-  if (std::vector<ProperName> repeated = repeatedNames(constructors); !repeated.empty()) {
+  if (List<ProperName> repeated = repeatsIn(constructors); !repeated.empty()) {
     DctorName first{std::ranges::min(repeated)};
     return fail(DeclConflict{first, first});
   }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Language/Orvanta/AST/Declarations.h"
-#include "Language/Orvanta/Sugar/Names/Exports.h"
+#include "Language/Orvanta/Exports.h"
 
 namespace orvanta {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Language/Orvanta/Sugar/Names/Common.h"
+#include "Support/Repeats.h"
 
 namespace orvanta {
 namespace {
@@ -64,8 +64,7 @@ void forEachImportedName(const Import& import, FunctionRef<void(const Name&)> vi
 std::vector<Name> importedNames(const std::vector<const Import*>& imports) {
   std::vector<Name> names;
   for (const Import* import : imports) forEachImportedName(*import, [&](const Name& name) { names.push_back(name); });
-  std::ranges::sort(names, listedBefore);
-  names.erase(std::unique(names.begin(), names.end()), names.end());
+  sortDistinct(names, listedBefore);
   return names;
 }
 

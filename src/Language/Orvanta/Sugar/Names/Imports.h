@@ -7,7 +7,7 @@
 #include <absl/container/inlined_vector.h>
 
 #include "Language/Orvanta/Errors.h"
-#include "Language/Orvanta/Sugar/Names/Exports.h"
+#include "Language/Orvanta/Exports.h"
 
 namespace orvanta {
 

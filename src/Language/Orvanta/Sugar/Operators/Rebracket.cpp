@@ -23,9 +23,7 @@ Expr aliasOf(SourceSpan span, const Operator& op) {
 }
 
 Expr combine(const Link& link, Expr left, Expr right) { return App{App{aliasOf(link.span, link), left}, right}; }
-Type combine(const Link& link, Type left, Type right) {
-  return srcTypeApp(srcTypeApp(srcTypeConstructor(constructorOf(link)), left), right);
-}
+Type combine(const Link& link, Type left, Type right) { return applyTypes(constructorOf(link), {left, right}); }
 Binder combine(const Link& link, Binder left, Binder right) {
   if (link.alias.name.is<Ident>()) return NullBinder{};  // the pass is going to fail
   return ConstructorBinder{link.span, constructorOf(link), {left, right}};

@@ -118,7 +118,7 @@ std::optional<Solution> solveRowToList(List<Type> arguments) {
   Type list = srcTypeConstructor(RowListNil);
   for (const RowListItem& entry : std::views::reverse(entries)) {
     Type label = srcTypeLevelString(entry.rowListLabel.runLabel);
-    list = applyTypes(srcTypeConstructor(RowListCons), {label, entry.rowListEntryType, list});
+    list = applyTypes(RowListCons, {label, entry.rowListEntryType, list});
   }
   return Solution{{arguments[0], list}};
 }

@@ -1,5 +1,6 @@
-#include "Language/Orvanta/Sugar/Deriving/Request.h"
+#include "Language/Orvanta/Sugar/Deriving/ModuleContext.h"
 
+#include "Language/Orvanta/Errors.h"
 #include "Language/Orvanta/Sugar/BindingGroups.h"
 #include "Language/Orvanta/TypeChecker/Synonyms.h"
 
@@ -39,26 +40,6 @@ std::optional<Qualified<ProperName>> lastTypeConstructorName(List<Type> types) {
   Type type = types.back();
   while (type.is<TypeApp>() && type.get<TypeApp>().argument.is<TypeVar>()) type = type.get<TypeApp>().function;
   return type.is<TypeConstructor>() ? std::optional(type.get<TypeConstructor>().name) : std::nullopt;
-}
-
-Result<const DataDeclaration*> Request::findDataDeclaration() const {
-  const DataDeclaration* data = module.findData(typeName);
-  if (data == nullptr) return fail(span(), CannotFindDerivingType{typeName});
-  return data;
-}
-
-Result<List<Type>> Request::expandFieldTypes(const DataConstructorDeclaration& constructor) const {
-  return traverse(constructor.dataCtorFields, [&](const auto& field) { return module.expandSynonyms(field.second); });
-}
-
-Result<> Request::requireWildcardType() const {
-  const auto* wildcard = instance.types[1].as<TypeWildcard>();
-  if (wildcard == nullptr || wildcard->name) return fail(span(), ExpectedWildcard{typeName});
-  return {};
-}
-
-List<Ident> Request::freshFields(Symbol name, const DataConstructorDeclaration& constructor) const {
-  return constructor.dataCtorFields.map([&](const auto&) { return supply.freshIdent(name); });
 }
 
 }  // namespace orvanta::deriving

@@ -1,4 +1,4 @@
-#include "Language/Orvanta/Pretty/Documents.h"
+#include "Language/Orvanta/Pretty/CustomErrors.h"
 
 #include "Language/Orvanta/Constants.h"
 #include "Language/Orvanta/Pretty/Literals.h"

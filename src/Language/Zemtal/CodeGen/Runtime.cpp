@@ -1,4 +1,4 @@
-#include "Language/Zemtal/CodeGen/Prelude.h"
+#include "Language/Zemtal/CodeGen/Runtime.h"
 
 #include <fmt/core.h>
 

@@ -2,8 +2,8 @@
 
 #include <absl/container/flat_hash_map.h>
 
-#include "Language/Orvanta/AST/References.h"
 #include "Language/Orvanta/Environment.h"
+#include "Language/Orvanta/Externs.h"
 
 namespace orvanta {
 
@@ -28,6 +28,9 @@ struct Exports {
   /// Adds a type and its constructors, these in front of any that it has already.
   void addType(ProperName type, List<ProperName> constructors, const ExportSource& source);
 };
+
+/// What a finished module offers. The result shares the lists of `externs`.
+Exports externsEnv(const ExternsFile& externs);
 
 /// The exports of a built-in module or of a dependency; null for any other module.
 const Exports* findExports(const Dependencies& dependencies, ModuleName module);

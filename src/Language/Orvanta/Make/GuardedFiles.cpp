@@ -1,4 +1,4 @@
-#include "Language/Orvanta/Make/Files.h"
+#include "Language/Orvanta/Make/GuardedFiles.h"
 
 #include "Language/Orvanta/Forms/FromJson.h"
 

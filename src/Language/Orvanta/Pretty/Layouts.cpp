@@ -1,4 +1,4 @@
-#include "Language/Orvanta/Pretty/Common.h"
+#include "Language/Orvanta/Pretty/Layouts.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "Language/Zemtal/Make/Rebuild.h"
+#include "Language/Zemtal/Make/CompileModule.h"
 
 #include "Language/Orvanta/CoreFn/Desugar.h"
 #include "Language/Orvanta/CoreFn/Optimizer.h"
@@ -8,7 +8,7 @@
 #include "Language/Orvanta/Linter.h"
 #include "Language/Orvanta/Sugar.h"
 #include "Language/Orvanta/Sugar/BindingGroups.h"
-#include "Language/Orvanta/Sugar/CaseDeclarations.h"
+#include "Language/Orvanta/Sugar/CaseGuards.h"
 #include "Language/Orvanta/TypeChecker.h"
 
 namespace zemtal {

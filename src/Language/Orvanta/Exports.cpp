@@ -1,7 +1,8 @@
-#include "Language/Orvanta/Sugar/Names/Exports.h"
+#include "Language/Orvanta/Exports.h"
 
 #include "Language/Orvanta/ModuleInterface.h"
 #include "Language/Orvanta/Prim.h"
+#include "Support/FindOrNull.h"
 
 namespace orvanta {
 namespace {
@@ -21,10 +22,7 @@ absl::flat_hash_map<ModuleName, Exports> buildPrimEnv() {
 
 }  // namespace
 
-const Export* Exports::find(const Name& name) const {
-  auto entry = names.find(name);
-  return entry == names.end() ? nullptr : &entry->second;
-}
+const Export* Exports::find(const Name& name) const { return findOrNull(names, name); }
 
 bool Exports::hasConstructor(ProperName type, ProperName constructor) const {
   const Export* entry = find(DctorName{constructor});
@@ -39,11 +37,28 @@ void Exports::addType(ProperName type, List<ProperName> constructors, const Expo
   for (ProperName constructor : constructors) names[DctorName{constructor}] = {source, {}, type};
 }
 
+Exports externsEnv(const ExternsFile& externs) {
+  Exports exports;
+  exports.names.reserve(externs.efExports.size());
+  for (DeclarationRef ref : externs.efExports) {
+    ExportSource source{std::nullopt, externs.efModuleName};
+    if (const auto* reExport = ref.as<ReExportRef>()) {
+      source = reExport->source;
+      ref = reExport->ref;
+    }
+    if (const auto* type = ref.as<TypeRef>())
+      exports.addType(type->name, type->constructors.value_or(List<ProperName>()), source);
+    else if (!ref.is<TypeInstanceRef, ModuleRef>())
+      exports.add(declRefName(ref), source);
+  }
+  return exports;
+}
+
 const Exports* findExports(const Dependencies& dependencies, ModuleName module) {
   static const auto primEnv = buildPrimEnv();
   if (auto builtIn = primEnv.find(module); builtIn != primEnv.end()) return &builtIn->second;
   const ModuleInterface* dependency = dependencies.find(module);
-  return dependency == nullptr ? nullptr : dependency->exports.get();
+  return dependency == nullptr ? nullptr : &dependency->exports;
 }
 
 int namespaceRank(const Name& name) {
