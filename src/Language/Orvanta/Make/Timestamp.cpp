@@ -15,6 +15,8 @@ constexpr absl::CivilDay kEpoch(1970, 1, 1);
 constexpr int64_t kSecond = 1'000'000'000'000;
 constexpr int64_t kMinute = 60 * kSecond;
 constexpr int64_t kLastMinuteOfDay = 24 * 60 - 1;
+constexpr int kWesternmostOffset = -12 * 60;
+constexpr int kEasternmostOffset = 14 * 60;
 
 // Far beyond any file's time, and near enough for its days to be counted.
 constexpr int64_t kLastYear = 1'000'000'000'000'000;
@@ -68,7 +70,7 @@ class TimestampReader {
     int64_t minutes = twoDigits(14) * 60;
     if (accept(':') || atDigit()) minutes += twoDigits(59);
     int64_t offset = sign.value_or(0) * minutes;
-    require(sign && offset >= -12 * 60 && offset <= 14 * 60);
+    require(sign && offset >= kWesternmostOffset && offset <= kEasternmostOffset);
     return offset;
   }
 

@@ -1,7 +1,7 @@
 #include "Language/Orvanta/TypeChecker/Subsumption.h"
 
-#include "Language/Orvanta/SharedTypes.h"
 #include "Language/Orvanta/Prim.h"
+#include "Language/Orvanta/SharedTypes.h"
 #include "Language/Orvanta/TypeChecker/Skolems.h"
 #include "Language/Orvanta/TypeChecker/Unify.h"
 

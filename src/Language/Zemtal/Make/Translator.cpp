@@ -31,7 +31,7 @@ const ModInfo* Translator::find(ModuleName module) {
   return findOrNull(known_, module);
 }
 
-const ModInfo* Translator::remember(ModuleName module, ModInfo info) {
+const ModInfo* Translator::remember(ModuleName module, ModInfo&& info) {
   std::lock_guard lock(mutex_);
   return &known_.try_emplace(module, std::move(info)).first->second;
 }

@@ -22,7 +22,7 @@ class Translator {
 
  private:
   const ModInfo* find(ModuleName module);
-  const ModInfo* remember(ModuleName module, ModInfo info);
+  const ModInfo* remember(ModuleName module, ModInfo&& info);
 
   std::mutex mutex_;
   absl::node_hash_map<ModuleName, ModInfo> known_;
