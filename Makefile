@@ -61,7 +61,7 @@ check-format: packages-clang ## Fail if a source is not formatted
 	@clang-format-19 --dry-run --Werror $(SOURCES)
 
 tidy: packages-build packages-clang ## Run clang-tidy
-	$(call build,sanitize,build/sanitize,src/Language/Orvanta/CST/Grammar.cpp)
+	$(call build,sanitize,build/sanitize,grammar)
 	run-clang-tidy-19 -quiet -j $(JOBS) -p build/sanitize '$(CURDIR)/src/.*\.cpp$$'
 
 clean: ## Remove everything that was built
