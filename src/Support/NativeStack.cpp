@@ -3,7 +3,12 @@
 #include <exception>
 #include <system_error>
 
+#include <absl/base/config.h>
 #include <pthread.h>
+
+#ifdef ABSL_HAVE_ADDRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace support {
 namespace {
@@ -11,14 +16,18 @@ namespace {
 // Room for the frames between two checks, and for throwing.
 constexpr size_t kReserve = size_t{512} << 10;
 
-uintptr_t measureStackLimit() {
-  pthread_attr_t attributes;
-  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;
+struct Stack {
   void* lowest = nullptr;
   size_t size = 0;
-  pthread_attr_getstack(&attributes, &lowest, &size);
+};
+
+Stack measureStack() {
+  Stack stack;
+  pthread_attr_t attributes;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return stack;
+  pthread_attr_getstack(&attributes, &stack.lowest, &stack.size);
   pthread_attr_destroy(&attributes);
-  return reinterpret_cast<uintptr_t>(lowest) + kReserve;
+  return stack;
 }
 
 struct Task {
@@ -39,8 +48,14 @@ void* runTask(void* argument) {
 }  // namespace
 
 void detail::stackLimitReached(uintptr_t frame) {
-  if (stackLimit == UINTPTR_MAX) stackLimit = measureStackLimit();
-  if (frame < stackLimit) throw NestingTooDeep();
+  Stack stack = measureStack();
+  stackLimit = reinterpret_cast<uintptr_t>(stack.lowest) + kReserve;
+  if (frame >= stackLimit) return;
+#ifdef ABSL_HAVE_ADDRESS_SANITIZER
+  // The sanitizer does this itself at a throw, but not for a stack of this depth.
+  __asan_unpoison_memory_region(stack.lowest, stack.size);
+#endif
+  throw NestingTooDeep();
 }
 
 void runOnLargeStack(FunctionRef<void()> action) {
