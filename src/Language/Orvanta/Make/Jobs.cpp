@@ -32,6 +32,14 @@ void keepHeapsWarm() {
 #endif
 }
 
+// Never destroyed: lifting a control stirs oneTBB's workers, which must not happen while the process exits.
+struct ProcessSettings {
+  tbb::global_control largeStacks{tbb::global_control::thread_stack_size, kLargeStackSize};
+  tbb::global_control threads{tbb::global_control::max_allowed_parallelism, threadCount()};
+
+  ProcessSettings() { keepHeapsWarm(); }
+};
+
 }  // namespace
 
 struct Jobs::State {
@@ -41,9 +49,7 @@ struct Jobs::State {
 };
 
 Jobs::Jobs() {
-  static const tbb::global_control largeStacks(tbb::global_control::thread_stack_size, kLargeStackSize);
-  static const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, threadCount());
-  keepHeapsWarm();
+  [[maybe_unused]] static const auto* settings = new ProcessSettings;
   state_ = std::make_unique<State>();
 }
 
