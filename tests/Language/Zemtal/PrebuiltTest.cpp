@@ -77,7 +77,8 @@ TEST_F(StoredInterface, CountsAsAbsentIfItIsBad) {
   for (const std::string& bad :
        {std::string(), std::string("{}"), std::string(100'000, '['), kExterns + "x", replaced(kExterns, "13.6", "13.5"),
         replaced(kExterns, "infixl", "left"), replaced(kExterns, "true", "null"), replaced(kExterns, "[0]", "[0.5]"),
-        replaced(kExterns, R"(["A"])", R"(["Other"])")}) {
+        replaced(kExterns, R"(["A"])", R"(["Other"])"), replaced(kExterns, kType, R"({"tag":"TUnknown","contents":0})"),
+        replaced(kExterns, kKind, R"({"tag":"KUnknown","contents":0})")}) {
     directory.write("out/A/externs.json", bad);
     EXPECT_EQ(build(), kBoth) << bad.substr(0, 2000);
   }

@@ -19,6 +19,19 @@ std::string timestampAttempt(const std::string& path) { return "get a timestamp 
 
 bool externsIsCurrentVersion(const ExternsFile& externs) { return externs.efVersion.view() == kOrvantaVersion; }
 
+// The type checker takes an unknown to be one of its own, which no checked module leaves in what it exports.
+template <class T>
+bool holdsUnknowns(const T& value) {
+  if constexpr (std::is_same_v<T, Type>) {
+    if (value.template contains<TUnknown>()) return true;
+  } else if constexpr (std::is_same_v<T, Kind>) {
+    if (value.template is<KUnknown>()) return true;
+  }
+  bool found = false;
+  if constexpr (HasParts<T>) visitParts(value, [&](const auto& part) { found = found || holdsUnknowns(part); });
+  return found;
+}
+
 }  // namespace
 
 Result<ContentHash> hashFile(const std::string& path) {
@@ -42,7 +55,8 @@ Result<std::optional<ExternsFile>> readExternsFile(const std::string& path) {
   std::optional<Json> json = text ? parseJson(*text) : std::nullopt;
   if (!json) return std::nullopt;
   Decoded<ExternsFile> externs = parseJSON<ExternsFile>(*json);
-  return externs && externsIsCurrentVersion(*externs) ? std::optional(*externs) : std::nullopt;
+  if (!externs || !externsIsCurrentVersion(*externs) || holdsUnknowns(*externs)) return std::nullopt;
+  return *externs;
 }
 
 Result<> writeJSONFile(const std::string& path, std::string_view text) {

@@ -32,7 +32,7 @@ Result<std::optional<Timestamp>> getTimestampMaybe(const std::string& path);
 /// The text that is to be decoded, or nothing if there is no such file.
 Result<std::optional<std::string>> readJSONFile(const std::string& path);
 
-/// Nothing if there is no such file, or if it is not an interface of the current version.
+/// Nothing if there is no such file, or if it is not an interface that the current version could have written.
 Result<std::optional<ExternsFile>> readExternsFile(const std::string& path);
 
 /// Creates the file's directory too.
