@@ -47,9 +47,9 @@ random-programs: packages-build ## Check 5,000 random programs on the Erlang VM,
 	$(call build,release,build,random_programs)
 	seq $(SEED) 250 $$(($(SEED) + 4999)) | xargs -P $(JOBS) -I FIRST build/random_programs FIRST 250
 
-fuzz: packages-build packages-clang ## Fuzz each target in FUZZ for FUZZ_SECONDS; a failing input is saved in build/fuzz
-	$(call build,fuzz,build/fuzz,fuzzer)
-	cd build/fuzz && for target in $(FUZZ); do \
+fuzz: packages-build packages-clang ## Fuzz each target in FUZZ for FUZZ_SECONDS; a failing input is saved in build/fuzzing
+	$(call build,fuzz,build/fuzzing,fuzzer)
+	cd build/fuzzing && for target in $(FUZZ); do \
 	  ./fuzzer --$$target --sow corpus/$$target && \
 	  ./fuzzer --$$target -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=25 corpus/$$target || exit; \
 	done
