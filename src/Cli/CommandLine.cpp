@@ -143,11 +143,18 @@ std::string complainOf(const std::string& word, std::vector<std::string> names) 
   return complaint;
 }
 
-// The suggestions depend on what stands before the first word that has no place.
-int rejectFirstUnexpected(const std::string& programName, Words words) {
+int inform(std::string_view text) {
+  printOutput(text);
+  return EXIT_SUCCESS;
+}
+
+// Parsing stops at the first word that has no place, so a `--help` or `--version` counts only before it, and the
+// suggestions depend on what stands before it too.
+int answerFirstUnexpected(const std::string& programName, Words words) {
   size_t count = 0;
   while (Parse(programName, words.first(count + 1)).accepted()) ++count;
   Parse before(programName, words.first(count));
+  if (std::optional<std::string> text = before.information()) return inform(*text);
   return before.reject(complainOf(words[count], before.acceptedNext()));
 }
 
@@ -156,11 +163,9 @@ int rejectFirstUnexpected(const std::string& programName, Words words) {
 int runCommandLine(const std::string& programName, const std::vector<std::string>& arguments,
                    const std::string& installedLibrary) {
   Parse parse(programName, arguments);
-  if (std::optional<std::string> text = arguments.empty() ? parse.helpPage() : parse.information()) {
-    printOutput(*text);
-    return EXIT_SUCCESS;
-  }
-  if (!parse.accepted()) return rejectFirstUnexpected(programName, arguments);
+  if (arguments.empty()) return inform(parse.helpPage());
+  if (!parse.accepted()) return answerFirstUnexpected(programName, arguments);
+  if (std::optional<std::string> text = parse.information()) return inform(*text);
   return parse.runCommand(installedLibrary);
 }
 

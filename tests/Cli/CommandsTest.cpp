@@ -94,9 +94,9 @@ example, `zemtal build --help` displays options specific to the `build` command.
 
 zemtal 0.0.2
 )";
-  for (std::string arguments : {"", "-h", "build --help", "init -h --version"})
+  for (std::string arguments : {"", "-h", "build --help", "init -h --version", "--help biuld", "build -h -x"})
     EXPECT_EQ(shell("zemtal " + arguments), (Outcome{0, page, ""})) << arguments;
-  for (std::string arguments : {"--version", "build -l --version", "--version --help"})
+  for (std::string arguments : {"--version", "build -l --version", "--version --help", "run --version run"})
     EXPECT_EQ(shell("zemtal " + arguments), (Outcome{0, "0.0.2\n", ""})) << arguments;
   EXPECT_THAT(shell("ln -s '" ZEMTAL_PROGRAM "' zt && ./zt").out, StartsWith("Usage: zt COMMAND\n"));
 }
@@ -109,6 +109,8 @@ TEST_F(Commands, RejectWordsThatHaveNoPlace) {
       {"build --libraries --libraries", "Invalid option `--libraries'"},
       {"build -x", "Invalid option `-x'\n\nDid you mean one of these?\n    -l\n    -h"},
       {"init run more", "Invalid argument `run'"},
+      {"biuld --help", "Invalid argument `biuld'\n\nDid you mean this?\n    build"},  // parsing stops at `biuld'
+      {"init run --version", "Invalid argument `run'"},
       {"--", "Missing: COMMAND"},
   };
   for (const auto& [arguments, complaint] : cases)
