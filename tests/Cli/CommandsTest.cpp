@@ -134,7 +134,12 @@ TEST_F(Project, IsLaidOutBuiltAndRun) {
   EXPECT_THAT(ebin(), ElementsAre("Main.beam", "System.IO.beam", "cache-db.json"));
   EXPECT_EQ(shell("zemtal run"), (Outcome{0, "Let there be Zemtal, running on Erlang VM!\n", ""}));
 
-  write("src/Main.zt", "module Main where\r\nimport System.IO\r\nmain :: String\r\nmain = print \"λ é\"\r\n");
+  // Both the module and its foreign file are UTF-8, whatever the locale.
+  write("src/Main.zt",
+        "module Main where\r\nimport System.IO\r\nforeign import after :: String -> String\r\n"
+        "main :: String\r\nmain = print (after \"λ\")\r\n");
+  write("src/Main.core",
+        "module 'Main' ['after'/1] attributes []\n'after'/1 = fun (T) -> call 'erlang':'++'(T, \" é\")\nend\n");
   EXPECT_EQ(shell("export LC_ALL=C; zemtal build >/dev/null && zemtal run"), (Outcome{0, "λ é\n", ""}));
 }
 
