@@ -48,6 +48,9 @@ const Sample kLong[] = {
     {"Constructors", [] { return "data T = C0" + repeated(999, " | C{1}") + repeated(1000, "\nf C{0} = {0}"); }},
     {"RecordFields", [] { return "x = {" + repeated(1000, "f{0}: {0}, ") + "last: 0}\ny = x.f500"; }},
     {"Guards", [] { return "f x" + repeated(1000, "\n  | {0} <- x = {0}") + "\n  | true = 0"; }},
+    {"ClausesThatFallThrough", [] { return repeated(1000, "f x y | {0} <- x, {0} <- y = {0}\n") + "f _ _ = 0"; }},
+    {"LetsUsedTwice",
+     [] { return "f c = let\n  x0 = 0\n" + repeated(1000, "  x{1} = if c then x{0} else x{0}\n") + "  in x1000"; }},
     {"TypeThatDoubles",
      [] {
        return "two a = (a, a)\nf a = " + repeated(60, "two (") + 'a' + repeated(60, ")") + R"(
