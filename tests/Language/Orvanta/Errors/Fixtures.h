@@ -32,6 +32,15 @@ inline ErrorMessage message(List<ErrorMessageHint> hints, ErrorMessageBody body)
   return {Hints::copyOf(hints), body};
 }
 
+/// The page in the default colour, with `<` where the colour starts and `>` where it ends.
+inline std::string coloured(List<ErrorMessageHint> hints, ErrorMessageBody body) {
+  std::string page = prettyPrintSingleError({.showDocs = false}, message(hints, body));
+  for (auto [escape, mark] : {std::pair<std::string_view, const char*>{"\x1b[33m", "<"}, {"\x1b[0m", ">"}}) {
+    for (size_t at = 0; (at = page.find(escape, at)) != std::string::npos;) page.replace(at, escape.size(), mark);
+  }
+  return page;
+}
+
 /// Lets an expected text begin on a line of its own.
 inline std::string text(std::string_view raw) { return std::string(raw.substr(1)); }
 

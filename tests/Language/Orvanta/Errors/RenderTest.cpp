@@ -14,15 +14,6 @@ std::string plain(List<ErrorMessageHint> hints, ErrorMessageBody body, bool full
   return prettyPrintSingleError(options, message(hints, body));
 }
 
-// With `<` where the colour starts and `>` where it ends.
-std::string coloured(List<ErrorMessageHint> hints, ErrorMessageBody body) {
-  std::string page = prettyPrintSingleError({.showDocs = false}, message(hints, body));
-  for (auto [escape, mark] : {std::pair<std::string_view, const char*>{"\x1b[33m", "<"}, {"\x1b[0m", ">"}}) {
-    for (size_t at = 0; (at = page.find(escape, at)) != std::string::npos;) page.replace(at, escape.size(), mark);
-  }
-  return page;
-}
-
 TEST(Render, OneMessageHasAHeadingAndALink) {
   ErrorMessage warning = message({ErrorInModule{kModule}, positionedError(onLine(2))}, ShadowedName{ident("x")});
   std::string link = errorDocUri(warning);

@@ -111,6 +111,65 @@ TEST(Texts, KindsThatNoSourceRaises) {
   for (auto [body, expected] : cases) EXPECT_EQ(prettyPrintSingleError(kPlain, errorMessage(body)), text(expected));
 }
 
+// Names, modules and numbers take the colour; paths, descriptions, words and lists of foreign values do not.
+TEST(Texts, KindsThatNoSourceRaisesInColour) {
+  std::pair<ErrorMessageBody, std::string_view> cases[] = {
+      {ErrorParsingFFIModule{"A.core"_sym, {"one"_sym}}, R"(
+  Unable to parse foreign module:
+
+    A.core
+
+
+    one
+)"},
+      {MissingFFIModule{kModule}, R"(
+  The foreign module implementation for module <A.B> is missing.
+)"},
+      {UnnecessaryFFIModule{kModule, "B.core"_sym}, R"(
+  An unnecessary foreign module implementation was provided for module <A.B>:
+
+    B.core
+
+  Module <A.B> does not contain any foreign import declarations, so a foreign module is not necessary.
+)"},
+      {UnusedFFIImplementations{kModule, {ident("x")}}, R"(
+  The following definitions in the foreign module for module <A.B> are unused:
+
+    x
+)"},
+      {InvalidFFIIdentifier{kModule, "my-value"_sym}, R"(
+  In the FFI module for <A.B>:
+
+    The identifier <my-value> is not valid in Orvanta.
+    Note that exported identifiers in FFI modules must be valid Orvanta identifiers.
+)"},
+      {FileIOError{"hash file: A.zt"_sym, "Permission denied"_sym}, R"(
+  I/O error while trying to hash file: A.zt
+
+    Permission denied
+)"},
+      {NameIsUndefined{ident("x")}, R"(
+  Value <x> is undefined.
+)"},
+      {InvalidNewtype{proper("Age")}, R"(
+  Newtype <Age> is invalid.
+  Newtypes must define a single constructor with a single argument.
+)"},
+      {ImportHidingModule{kModule}, R"(
+  hiding imports cannot be used to hide modules.
+  An attempt was made to hide the import of <A.B>
+)"},
+      {MisleadingEmptyTypeImport{kModule, proper("T")}, R"(
+  Importing type <T(..)> from <A.B> is misleading as it has no exported data constructors.
+)"},
+      {IntOutOfRange{Integer(300), "Erlang"_sym, Integer(-128), Integer(127)}, R"(
+  Integer value <300> is out of range for the Erlang backend.
+  Acceptable values fall within the range <-128> to <127> (inclusive).
+)"},
+  };
+  for (auto [body, expected] : cases) EXPECT_EQ(coloured({}, body), text(expected));
+}
+
 TEST(Texts, ParseErrorsListWhatWasFoundAndWhatWasExpected) {
   Symbol none;
   Symbol a = "a"_sym;
