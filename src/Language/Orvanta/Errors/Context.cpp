@@ -81,7 +81,10 @@ Box describeHint(const Style& style, ErrorMessageHint context) {
         return vcat({"while solving type class constraint",
                      style.block(hint.constraint.constraintClass, hint.constraint.constraintArgs)});
       },
-      [&](const PositionedError& hint) { return "at " + style.describeSpan(hint.spans.front()); });
+      [&](const PositionedError& hint) {
+        // Every pass gives at least one span; a hint without any is shown as the null span.
+        return "at " + style.describeSpan(hint.spans.empty() ? NullSourceSpan : hint.spans.front());
+      });
 }
 
 }  // namespace

@@ -133,6 +133,14 @@ in foreign import x
 )"));
 }
 
+TEST(Render, APositionWithoutSpansIsTheNullSpan) {
+  EXPECT_EQ(plain({PositionedError{{}}}, NameIsUndefined{ident("x")}), text(R"(
+at :0:0 - 0:0 (line 0, column 0 - line 0, column 0)
+
+  Value x is undefined.
+)"));
+}
+
 TEST(Render, KeepsTheInnermostHintOfEachGroupThatDoesNotRepeatTheMessage) {
   EXPECT_EQ(
       plain({positionedError(onLine(1)), ErrorInValueDeclaration{ident("f")}, ErrorInferringType{variable("a")},
