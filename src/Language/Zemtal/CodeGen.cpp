@@ -20,12 +20,19 @@ orvanta::Failure redefinedModuleInfo(const corefn::Module& module, orvanta::Sour
   return fail(addHint(orvanta::ErrorInModule{module.cmName}, error));
 }
 
+orvanta::Failure tooManyParameters(const corefn::Module& module, const OverlongFunction& function) {
+  auto count = static_cast<int64_t>(function.parameters);
+  orvanta::ErrorMessage error = orvanta::errorMessage(function.span, orvanta::TooManyParameters{count});
+  return fail(addHint(orvanta::ErrorInModule{module.cmName}, error));
+}
+
 Result<std::vector<FunDef>> topBindsToErl(const corefn::Module& module, Generator& generator) {
   std::vector<FunDef> definitions;
   for (corefn::Bind bind : module.cmDecls) {
     for (const corefn::Binding& binding : bindingsOf(bind)) {
       definitions.push_back(generator.topBindToErl(binding));
       if (clashesWithModuleInfo(definitions.back().name.node)) return redefinedModuleInfo(module, binding.ann.span);
+      if (generator.overlongFunction()) return tooManyParameters(module, *generator.overlongFunction());
     }
   }
   return definitions;

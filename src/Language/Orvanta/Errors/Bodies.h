@@ -546,6 +546,11 @@ struct NonAssociativeError {
   List<Qualified<OpName>> operators;
   DESCRIBE(NonAssociativeError, operators);
 };
+/// A function whose translation takes more parameters than the VM can load.
+struct TooManyParameters {
+  int64_t count;
+  DESCRIBE(TooManyParameters, count);
+};
 
 struct ErrorMessageBody
     : Node<ModuleNotFound, ErrorParsingFFIModule, ErrorParsingModule, ErrorParsingCSTModule, MissingFFIModule,
@@ -571,7 +576,7 @@ struct ErrorMessageBody
            IncorrectAnonymousArgument, InvalidOperatorInBinder, CannotGeneralizeRecursiveFunction,
            CannotDeriveNewtypeForData, ExpectedWildcard, CannotUseBindWithDo, ClassInstanceArityMismatch,
            UserDefinedWarning, UnusableDeclaration, CannotDefinePrimModules, MixedAssociativityError,
-           NonAssociativeError> {
+           NonAssociativeError, TooManyParameters> {
   using Node::Node;
 };
 

@@ -16,6 +16,7 @@ FunDef Generator::topBindToErl(const corefn::Binding& binding) {
   nextVariable_ = 0;
   Lam function = functionToErl(binding.value);
   if (!topLevel_.isArityFixed(binding.name)) function = merged(function);
+  checkArity(function, binding.ann.span);
   topLevel_.settle(binding.name, function.parameters.size());
   return define(symbolOf(binding.name), function);
 }
@@ -28,7 +29,7 @@ Expr Generator::exprToErl(corefn::Expr expr) {
                                               {labelToErl(access.label), exprToErl(access.record)});
                           },
                           [&](const corefn::ObjectUpdate& update) { return updateToErl(update); },
-                          [&](const corefn::Abs&) { return merged(functionToErl(expr)); },
+                          [&](const corefn::Abs& abs) { return checkArity(merged(functionToErl(expr)), abs.ann.span); },
                           [&](const corefn::App&) { return appToErl(expr); },
                           [&](const corefn::Var& variable) { return referenceToErl(resolve(variable)); },
                           [&](const corefn::Case& match) { return caseToErl(match); },
@@ -67,7 +68,8 @@ Expr Generator::recordToErl(const orvanta::ObjectLiteral<corefn::Expr>& record) 
 
 Expr Generator::constructorToErl(const corefn::Constructor& constructor) {
   List<Var> fields = freshVariables(constructor.fields.size());
-  return Lam{fields, Tuple{concat(List<Expr>{atom(constructor.name.runProperName)}, valuesOf(fields))}};
+  Lam function{fields, Tuple{concat(List<Expr>{atom(constructor.name.runProperName)}, valuesOf(fields))}};
+  return checkArity(function, constructor.ann.span);
 }
 
 Expr Generator::updateToErl(const corefn::ObjectUpdate& update) {
@@ -86,6 +88,12 @@ Lam Generator::functionToErl(corefn::Expr expr) {
     expr = lambda->body;
   }
   return {parameters, exprToErl(expr)};
+}
+
+// Merging only adds parameters, so a function that has too many here has at least as many in the output.
+Lam Generator::checkArity(const Lam& function, orvanta::SourceSpan span) {
+  if (function.parameters.size() > kMostParameters && !overlong_) overlong_ = {span, function.parameters.size()};
+  return function;
 }
 
 // A local definition is computed at each reference, and never if there is none: foreign functions have effects, so
@@ -112,14 +120,15 @@ List<FunDef> Generator::bindLocals(corefn::Bind bind) {
     locals_.bind(name, {Referent::Kind::LocalOrForeign, FunName{{symbolOf(name)}, arity}, arity});
   };
   if (const auto* single = bind.as<corefn::NonRec>()) {
-    Lam function = merged(functionToErl(single->binding.value));
+    Lam function = checkArity(merged(functionToErl(single->binding.value)), single->binding.ann.span);
     declare(single->binding.name, function.parameters.size());
     return {define(symbolOf(single->binding.name), function)};
   }
   List<corefn::Binding> members = bind.get<corefn::Rec>().bindings;
   for (const corefn::Binding& member : members) declare(member.name, countLambdas(member.value));
-  return members.map(
-      [&](const corefn::Binding& member) { return define(symbolOf(member.name), functionToErl(member.value)); });
+  return members.map([&](const corefn::Binding& member) {
+    return define(symbolOf(member.name), checkArity(functionToErl(member.value), member.ann.span));
+  });
 }
 
 Var Generator::freshVariable() {

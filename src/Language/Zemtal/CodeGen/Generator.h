@@ -7,6 +7,15 @@
 
 namespace zemtal::codegen {
 
+/// The most parameters that a function can have on the VM. `erlc` writes a module with more, which the VM refuses.
+constexpr size_t kMostParameters = 255;
+
+/// A function of the translation that has too many parameters, and where it was written.
+struct OverlongFunction {
+  orvanta::SourceSpan span;
+  size_t parameters;
+};
+
 /// Translates the definitions of one module.
 ///
 /// Arities follow from the translation: a lambda whose body comes out as a `Lam` is merged with it. So whether a rule
@@ -20,6 +29,9 @@ class Generator {
   /// The numbers of arguments with which the definitions so far use `callHelper`.
   const std::set<size_t>& helperCalls() const { return helperCalls_; }
 
+  /// The first function so far that the VM cannot load. The translation goes on without regard to it.
+  const std::optional<OverlongFunction>& overlongFunction() const { return overlong_; }
+
  private:
   using Locals = ScopedMap<Ident, Referent>;
 
@@ -31,6 +43,7 @@ class Generator {
   Expr constructorToErl(const corefn::Constructor& constructor);
   Expr updateToErl(const corefn::ObjectUpdate& update);
   Lam functionToErl(corefn::Expr expr);
+  Lam checkArity(const Lam& function, orvanta::SourceSpan span);
   Expr letToErl(const corefn::Let& let);
   List<FunDef> bindLocals(corefn::Bind bind);
   Var freshVariable();
@@ -63,6 +76,7 @@ class Generator {
   std::vector<Symbol> variableNames_;
   absl::flat_hash_map<orvanta::OVString, Symbol> labels_;
   std::set<size_t> helperCalls_;
+  std::optional<OverlongFunction> overlong_;
 };
 
 // The literals that have no elements, which are alike in expressions and in patterns.

@@ -72,7 +72,7 @@ Box explain(const Style&, const CycleInDeclaration&);
 Box explain(const Style&, const CycleInTypeSynonym&);
 Box explain(const Style&, const CycleInTypeClassDeclaration&);
 
-// Do blocks, operators and literals.
+// Do blocks, operators, literals and the VM's limits.
 Box explain(const Style&, const InvalidDoBind&);
 Box explain(const Style&, const InvalidDoLet&);
 Box explain(const Style&, const CannotUseBindWithDo&);
@@ -80,6 +80,7 @@ Box explain(const Style&, const IncorrectAnonymousArgument&);
 Box explain(const Style&, const MixedAssociativityError&);
 Box explain(const Style&, const NonAssociativeError&);
 Box explain(const Style&, const IntOutOfRange&);
+Box explain(const Style&, const TooManyParameters&);
 
 // Patterns and their coverage.
 Box explain(const Style&, const ArgListLengthsDiffer&);

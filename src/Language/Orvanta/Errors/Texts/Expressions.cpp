@@ -1,4 +1,4 @@
-// Do blocks, operators and literals.
+// Do blocks, operators, literals and the VM's limits.
 
 #include "Language/Orvanta/Errors/Texts/Explain.h"
 
@@ -49,6 +49,10 @@ Box explain(const Style& style, const IntOutOfRange& error) {
                     error.backend.view()),
                line("Acceptable values fall within the range {} to {} (inclusive).",
                     style.code(error.lowest.toString()), style.code(error.highest.toString()))});
+}
+
+Box explain(const Style&, const TooManyParameters& error) {
+  return line("A function of {} parameters cannot run on the Erlang VM, which allows at most 255.", error.count);
 }
 
 }  // namespace orvanta
