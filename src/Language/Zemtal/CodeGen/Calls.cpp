@@ -73,7 +73,8 @@ Expr Generator::callTopLevel(Expr function, List<Expr> arguments) {
 Expr Generator::callValue(Expr function, List<Expr> arguments) {
   const auto* lambda = function.as<Lam>();
   if (lambda != nullptr && lambda->parameters.size() == arguments.size()) return App{function, arguments};
-  // A helper takes the function as well as the arguments. Functions are curried, so a longer call is made in parts.
+  // A helper takes the function as well as the arguments, and awaits or splits them whatever its arity, so a longer
+  // call is made in parts.
   if (size_t most = kMostParameters - 1; arguments.size() > most)
     return callValue(callValue(function, arguments.take(most)), arguments.drop(most));
   helperCalls_.insert(arguments.size());
