@@ -35,9 +35,16 @@ compiled(Path) ->
     get(Path) =:= undefined andalso put(Path, compile(Path)),
     get(Path).
 
+%% A warning of erlc is a fault too: a user would see it without a position, beside the compiler's own warnings. The
+%% exception is a term that erlc's own inlining leaves unread, as of `(r { f = x }).f`.
 compile(Path) ->
-    case compile:file(filename:rootname(Path), [from_core, binary, return_errors, no_spawn_compiler_process]) of
-        {ok, Module, Beam} -> {Module, Beam};
+    Options = [from_core, binary, return_errors, return_warnings, no_spawn_compiler_process],
+    case compile:file(filename:rootname(Path), Options) of
+        {ok, Module, Beam, Warnings} ->
+            case [W || {_, Ws} <- Warnings, {_, _, W} <- Ws, W =/= {ignored, useless_building}] of
+                [] -> {Module, Beam};
+                Left -> throw({rejected, Path, {warnings, Left}})
+            end;
         Failure -> throw({rejected, Path, Failure})
     end.
 

@@ -19,8 +19,12 @@ inline List<Expr> valuesOf(List<Var> variables) {
   return variables.map([](const Var& variable) { return Expr(variable); });
 }
 
-/// A clause that has no guard.
-inline Ann<Alt> clause(Pat patterns, Expr body) { return {{patterns, boolean(true), body}}; }
+/// A clause that has no guard. It is marked as the compiler's own, so that `erlc` does not warn, without a position,
+/// of a clause that it can tell is never reached: the checker has already warned of those that the source holds, and
+/// the others, such as the `false` branch of `if true`, are no fault.
+inline Ann<Alt> clause(Pat patterns, Expr body) {
+  return {{patterns, boolean(true), body}, {{atom("compiler_generated"_sym)}}};
+}
 
 inline Expr ifThenElse(Expr condition, Expr whenTrue, Expr whenFalse) {
   return Case{condition, {clause(boolean(true), whenTrue), clause(boolean(false), whenFalse)}};

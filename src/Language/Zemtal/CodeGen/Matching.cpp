@@ -36,9 +36,6 @@ bool matchesEverything(const Ann<Alt>& clause) {
 // see has no matching clause.
 Expr matchFailure() { return remoteCall("erlang"_sym, "error"_sym, {atom("if_clause"_sym)}); }
 
-// Keeps `erlc` from warning when it can tell that the clause is never reached.
-Ann<Alt> compilerGenerated(const Ann<Alt>& clause) { return {clause.node, {{atom("compiler_generated"_sym)}}}; }
-
 }  // namespace
 
 Expr Generator::caseToErl(const corefn::Case& match) {
@@ -60,7 +57,7 @@ Expr Generator::altsToErl(List<Expr> scrutinees, List<corefn::CaseAlternative> a
     clauses.push_back(altToErl(alternative, noMatch));
   if (std::ranges::none_of(clauses, matchesEverything)) {
     Pats wildcards{scrutinees.map([&](Expr) { return Pat(freshVariable()); })};
-    clauses.push_back(compilerGenerated(clause(wildcards, noMatch)));
+    clauses.push_back(clause(wildcards, noMatch));
   }
 
   Expr match = Case{Exprs{scrutinees}, clauses};
