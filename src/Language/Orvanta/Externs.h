@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Language/Orvanta/AST/Fixity.h"
-#include "Language/Orvanta/AST/References.h"
 #include "Language/Orvanta/Entries.h"
+#include "Language/Orvanta/Fixity.h"
+#include "Language/Orvanta/References.h"
 #include "Language/Orvanta/TypeClasses.h"
 
 namespace orvanta {

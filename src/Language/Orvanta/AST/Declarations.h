@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Language/Orvanta/AST/Expressions.h"
-#include "Language/Orvanta/AST/Fixity.h"
-#include "Language/Orvanta/AST/References.h"
 #include "Language/Orvanta/Entries.h"
+#include "Language/Orvanta/Fixity.h"
+#include "Language/Orvanta/References.h"
 
 namespace orvanta {
 

@@ -2,8 +2,8 @@
 
 // The concrete syntax of declarations and of the module.
 
-#include "Language/Orvanta/AST/Fixity.h"
 #include "Language/Orvanta/CST/Expressions.h"
+#include "Language/Orvanta/Fixity.h"
 
 namespace orvanta::cst {
 

@@ -3,8 +3,8 @@
 // What the documentation says of a module. Several names repeat those of the surface tree. The types, kinds and
 // constraints here carry the null annotation throughout.
 
-#include "Language/Orvanta/AST/Fixity.h"
 #include "Language/Orvanta/Entries.h"
+#include "Language/Orvanta/Fixity.h"
 #include "Language/Orvanta/TypeClasses.h"
 
 namespace orvanta::docs {

@@ -2,8 +2,8 @@
 
 // The JSON forms that are written. A namespace that adds overloads of `toJSON` says `using orvanta::toJSON`.
 
-#include "Language/Orvanta/AST/Fixity.h"
 #include "Language/Orvanta/Entries.h"
+#include "Language/Orvanta/Fixity.h"
 #include "Support/Json.h"
 
 namespace orvanta {

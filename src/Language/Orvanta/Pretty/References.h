@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Language/Orvanta/AST/References.h"
+#include "Language/Orvanta/References.h"
 
 namespace orvanta {
 

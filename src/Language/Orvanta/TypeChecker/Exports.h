@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Language/Orvanta/AST/References.h"
 #include "Language/Orvanta/Environment.h"
+#include "Language/Orvanta/References.h"
 
 namespace orvanta {
 

@@ -2,8 +2,8 @@
 
 // The debug text of names, spans, kinds and types, for `show`: the records, and the wrappers that the trees flatten.
 
-#include "Language/Orvanta/AST/Fixity.h"
 #include "Language/Orvanta/Entries.h"
+#include "Language/Orvanta/Fixity.h"
 #include "Language/Orvanta/TypeClasses.h"
 #include "Support/TextForm.h"
 

@@ -1,4 +1,4 @@
-#include "Language/Orvanta/AST/References.h"
+#include "Language/Orvanta/References.h"
 
 #include "Support/Repeats.h"
 
