@@ -62,7 +62,7 @@ check-format: packages-clang ## Fail if a source is not formatted
 
 tidy: packages-build packages-clang ## Run clang-tidy
 	$(call build,sanitize,build/sanitize,grammar)
-	run-clang-tidy-19 -quiet -j $(JOBS) -p build/sanitize '$(CURDIR)/src/.*\.cpp$$'
+	run-clang-tidy-19 -quiet -j $(JOBS) -p build/sanitize '$(CURDIR)/(src|tests|bench|fuzz)/.*\.cpp$$'
 
 clean: ## Remove everything that was built
 	rm -rf build

@@ -27,7 +27,7 @@ bool settleConstraints(const Scheme& scheme, const Substitution& chosen, std::ve
 std::optional<Expr> Generator::call(std::vector<Binding> candidates, Type goal, size_t size) {
   while (!candidates.empty()) {
     // What was bound last is tried first, more often than not.
-    auto next = candidates.begin() + random_.below(random_.between(1, candidates.size()));
+    auto next = candidates.begin() + static_cast<std::ptrdiff_t>(random_.below(random_.between(1, candidates.size())));
     Binding binding = *next;
     candidates.erase(next);
 
