@@ -55,7 +55,7 @@ class Parse {
       : app_(fmt::format("The zemtal compiler based on orvanta v{}", orvanta::kOrvantaVersion), programName) {
     declareGrammar();
     try {
-      app_.parse(std::vector<std::string>(words.rbegin(), words.rend()));
+      app_.parse(std::vector<std::string>(words.rbegin(), words.rend()));  // CLI11 takes the last word first
       std::vector<std::string> unexpected = app_.remaining(true);
       if (auto separator = std::ranges::find(unexpected, "--"); separator != unexpected.end())
         unexpected.erase(separator);
