@@ -1,3 +1,5 @@
+// The type variables of Types.h: finding them, replacing them and quantifying over them.
+
 #include <algorithm>
 #include <ranges>
 #include <variant>
