@@ -67,7 +67,7 @@ struct Relay {
       return;
     }
     std::string_view text(buffer.data(), count);
-    size_t wholeLines = text.rfind('\n') + 1;
+    size_t wholeLines = text.rfind('\n') + 1;  // 0 when there is no newline, as npos + 1 wraps round
     if (wholeLines > 0) print(std::exchange(unfinishedLine, {}).append(text.substr(0, wholeLines)));
     unfinishedLine += text.substr(wholeLines);
   }
