@@ -37,10 +37,7 @@ int runProgram(int argc, char** argv, const std::string& installedLibrary) {
       status = runCommandLine(programName, arguments, installedLibrary);
     });
   } catch (const support::InternalError& error) {
-    const std::source_location& site = error.location();
-    reportFailure(programName,
-                  fmt::format("{}\nCall stack:\n  internalError, called at {}:{}:{} in zemtal:{}", error.what(),
-                              site.file_name(), site.line(), site.column(), site.function_name()));
+    reportFailure(programName, error.report());
   } catch (const std::exception& failure) {
     reportFailure(programName, failure.what());
   }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Support/CopyOut.h"
+#include "Support/Crash.h"
 #include "Support/Graph.h"
 #include "Support/Quote.h"
 
@@ -48,6 +49,25 @@ TEST(NativeStack, EndlessRecursionThrows) {
     }
   };
   EXPECT_THROW(Walk::down(Tip{}), NestingTooDeep);
+}
+
+TEST(InternalError, ReportsItsDetailUnchangedAndTheTwoCallsThatRaisedIt) {
+  try {
+    internalError("");
+  } catch (const InternalError& error) {
+    EXPECT_THAT(
+        error.report(),
+        testing::MatchesRegex(R"(An internal error occurred during compilation: )"
+                              "\n"
+                              R"(Please report this at [^ ]+)"
+                              "\nCall stack:\n"
+                              R"(  error, called at src/Support/Crash\.cpp:[0-9]+:[0-9]+ in zemtal:Support\.Crash)"
+                              "\n"
+                              R"(  internalError, called at tests/Support/SupportTest\.cpp:[0-9]+:[0-9]+ )"
+                              R"(in zemtal:tests\.Support\.SupportTest)"));
+    return;
+  }
+  ADD_FAILURE() << "internalError returned";
 }
 
 TEST(Integer, CrossesTheWordBoundary) {
