@@ -30,6 +30,17 @@ TEST(Types, SubstitutionNeverCaptures) {
             forAll("a0", forAll("a01", arrow(var("a0"), arrow(var("a01"), arrow(tyInteger, var("a")))))));
 }
 
+TEST(Types, ARewriteThatChangesNothingAllocatesNothing) {
+  Type row = srcRCons({}, var("b"), ParensInType{{}, KindedType{{}, var("c"), kindType}});
+  Type type = forAll("a", ConstrainedType{{}, srcConstraint(constants::Fail, {var("a")}), arrow(var("a"), row)});
+  TypeSubstitution elsewhere = {{"z"_sym, var("b")}};
+  size_t used = Arena::current().bytesUsed();
+  EXPECT_TRUE(same(everywhereOnTypes(type, [](Type node) { return node; }), type));
+  EXPECT_TRUE(same(*everywhereOnTypesM(type, [](Type node) -> Result<Type> { return node; }), type));
+  EXPECT_TRUE(same(replaceAllTypeVars(elsewhere, type), type));
+  EXPECT_EQ(Arena::current().bytesUsed(), used);
+}
+
 TEST(Types, QuantifiesFreeVariablesInOrder) {
   Type type = arrow(var("b"), arrow(forAll("c", var("c")), var("a")));
   EXPECT_EQ(quantify(type), forAll("b", forAll("a", type)));
