@@ -26,6 +26,9 @@ TEST(OVString, IsASequenceOfCodeUnits) {
   EXPECT_EQ(lone.decodeString(), std::nullopt);
   EXPECT_EQ(prettyPrintString(lone), R"("\x00d7ff\x00dc00\x00d800\x000000")");
   EXPECT_EQ(prettyPrintString(OVString::fromUtf8("(é \U0001F600')")), "\"(é \U0001F600\\'\\x000029\"");
+  // By general category: a modifier letter, a mark, a wide space, a format character and an unassigned one are escaped.
+  EXPECT_EQ(prettyPrintString(OVString::fromUtf8("\u02B0e\u0301\u3000\u200B\u0378\u00BD")),
+            R"("\x0002b0e\x000301\x003000\x00200b\x000378½")");
 }
 
 TEST(SourcePos, PathsAreShownRelativeToADirectory) {
