@@ -28,6 +28,11 @@ TEST(Types, SubstitutionNeverCaptures) {
   Type body = forAll("a", forAll("a0", arrow(var("a"), arrow(var("a0"), arrow(var("a00"), var("b"))))));
   EXPECT_EQ(replaceAllTypeVars({{"a00"_sym, tyInteger}, {"b"_sym, var("a")}}, body),
             forAll("a0", forAll("a01", arrow(var("a0"), arrow(var("a01"), arrow(tyInteger, var("a")))))));
+  EXPECT_EQ(replaceTypeVars("b"_sym, var("a"), forAll("a", srcTypeApp(var("a"), var("a0")))),
+            forAll("a1", srcTypeApp(var("a1"), var("a0"))));
+  // The enclosing quantifier's name is in use too; a name that ends in digits grows by more.
+  EXPECT_EQ(replaceTypeVars("b"_sym, var("t1"), forAll("t10", forAll("t1", arrow(var("t1"), var("b"))))),
+            forAll("t10", forAll("t11", arrow(var("t11"), var("t1")))));
 }
 
 TEST(Types, ARewriteThatChangesNothingAllocatesNothing) {
