@@ -58,7 +58,7 @@ List<DeclarationRef> ImportUses::suggestedRefs(const Import& import) const {
     }
     refs.push_back(refTo(import.span, name, constructors));
   }
-  std::ranges::sort(refs, [](DeclarationRef a, DeclarationRef b) { return compDecRef(a, b) < 0; });
+  std::ranges::stable_sort(refs, [](DeclarationRef a, DeclarationRef b) { return compDecRef(a, b) < 0; });
   return refs;
 }
 

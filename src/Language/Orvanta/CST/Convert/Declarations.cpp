@@ -70,7 +70,7 @@ surface::Module Converter::convertModule(const Module& module) {
 }
 
 std::vector<ParserError> Converter::takeErrors() {
-  std::ranges::sort(errors_, {}, &ParserError::errRange);
+  std::ranges::stable_sort(errors_, {}, &ParserError::errRange);
   return std::move(errors_);
 }
 
