@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include <openssl/crypto.h>
 #include <openssl/sha.h>
 
 namespace orvanta {
@@ -11,6 +12,9 @@ ContentHash hash(std::string_view bytes) {
   ContentHash result;
   if (SHA512(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), result.digest.data()) == nullptr)
     throw std::runtime_error("OpenSSL does not offer SHA-512");
+  // OpenSSL keeps some state for each thread that calls it, and frees it as the thread ends, unless its own exit
+  // handler has already run; a worker that outlives that handler would leak it. Nothing of the state is needed here.
+  OPENSSL_thread_stop();
   return result;
 }
 
