@@ -15,15 +15,16 @@ using orvanta::Result;
 
 bool clashesWithModuleInfo(const FunName& name) { return name.atom.name == "module_info"_sym && name.arity <= 1; }
 
+orvanta::Failure failIn(const corefn::Module& module, orvanta::SourceSpan span, orvanta::ErrorMessageBody body) {
+  return fail(addHint(orvanta::ErrorInModule{module.cmName}, orvanta::errorMessage(span, body)));
+}
+
 orvanta::Failure redefinedModuleInfo(const corefn::Module& module, orvanta::SourceSpan span) {
-  orvanta::ErrorMessage error = orvanta::errorMessage(span, orvanta::RedefinedIdent{Ident("module_info"_sym)});
-  return fail(addHint(orvanta::ErrorInModule{module.cmName}, error));
+  return failIn(module, span, orvanta::RedefinedIdent{Ident("module_info"_sym)});
 }
 
 orvanta::Failure tooManyParameters(const corefn::Module& module, const OverlongFunction& function) {
-  auto count = static_cast<int64_t>(function.parameters);
-  orvanta::ErrorMessage error = orvanta::errorMessage(function.span, orvanta::TooManyParameters{count});
-  return fail(addHint(orvanta::ErrorInModule{module.cmName}, error));
+  return failIn(module, function.span, orvanta::TooManyParameters{static_cast<int64_t>(function.parameters)});
 }
 
 Result<std::vector<FunDef>> topBindsToErl(const corefn::Module& module, Generator& generator) {
