@@ -36,7 +36,8 @@ compiled(Path) ->
     get(Path).
 
 %% A warning of erlc is a fault too: a user would see it without a position, beside the compiler's own warnings. The
-%% exception is a term that erlc's own inlining leaves unread, as of `(r { f = x }).f`.
+%% exception is a term that erlc builds and then finds unread, which the generated code cannot always mark as its own:
+%% the inner cells of a list in a value that no clause reads, say.
 compile(Path) ->
     Options = [from_core, binary, return_errors, return_warnings, no_spawn_compiler_process],
     case compile:file(filename:rootname(Path), Options) of

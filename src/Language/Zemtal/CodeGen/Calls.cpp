@@ -2,6 +2,7 @@
 
 #include "Language/Zemtal/CodeGen/Generator.h"
 #include "Language/Zemtal/CodeGen/Runtime.h"
+#include "Language/Zemtal/CodeGen/Unused.h"
 
 namespace zemtal::codegen {
 namespace {
@@ -72,7 +73,7 @@ Expr Generator::callTopLevel(Expr function, List<Expr> arguments) {
 
 Expr Generator::callValue(Expr function, List<Expr> arguments) {
   const auto* lambda = function.as<Lam>();
-  if (lambda != nullptr && lambda->parameters.size() == arguments.size()) return App{function, arguments};
+  if (lambda != nullptr && lambda->parameters.size() == arguments.size()) return App{function, mayGoUnused(arguments)};
   // A helper takes the function as well as the arguments, and awaits or splits them whatever its arity, so a longer
   // call is made in parts.
   if (size_t most = kMostParameters - 1; arguments.size() > most)

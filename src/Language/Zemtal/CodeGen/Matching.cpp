@@ -2,6 +2,7 @@
 // its clause, and the alternatives after it wait in a fun.
 
 #include "Language/Zemtal/CodeGen/Generator.h"
+#include "Language/Zemtal/CodeGen/Unused.h"
 
 namespace zemtal::codegen {
 namespace {
@@ -36,57 +37,6 @@ bool matchesEverything(const Ann<Alt>& clause) {
 // see has no matching clause.
 Expr matchFailure() { return remoteCall("erlang"_sym, "error"_sym, {atom("if_clause"_sym)}); }
 
-Expr mayGoUnused(Expr value);
-
-List<Expr> mayGoUnused(List<Expr> values) {
-  return values.map([](Expr value) { return mayGoUnused(value); });
-}
-
-Lam mayGoUnused(const Lam& function) { return {function.parameters, mayGoUnused(function.body)}; }
-
-List<FunDef> mayGoUnused(List<FunDef> definitions) {
-  return definitions.map([](const FunDef& definition) {
-    const auto* function = definition.function.node.as<Lam>();
-    if (function == nullptr) return definition;
-    return FunDef{definition.name, {mayGoUnused(*function), definition.function.annotations}};
-  });
-}
-
-Expr asTheCompilersOwn(Expr node) { return Ann<Expr>{node, List<Const>{atom("compiler_generated"_sym)}}; }
-
-// A clause may bind a scrutinee to a variable that nothing reads. `erlc` then warns, without a position, of what it
-// drops: a map that was built, a field that was read, and after inlining a local function, anything in it. A pure
-// program may well compute what it does not need, so each call and each term built in a scrutinee is marked as the
-// compiler's own, which keeps `erlc` quiet about it. What is marked already, such as the scrutinee of a `case` inside,
-// is left as it is.
-Expr mayGoUnused(Expr value) {
-  return value.match<Expr>(
-      [](const ModCall& call) {
-        return asTheCompilersOwn(ModCall{call.module, call.function, mayGoUnused(call.arguments)});
-      },
-      [](const Tuple& tuple) { return asTheCompilersOwn(Tuple{mayGoUnused(tuple.elements)}); },
-      [](const EList& list) {
-        std::optional<Expr> tail = list.tail ? std::optional(mayGoUnused(*list.tail)) : std::nullopt;
-        return asTheCompilersOwn(EList{mayGoUnused(list.elements), tail});
-      },
-      [](const EMap& map) {
-        return asTheCompilersOwn(EMap{map.entries.map(
-            [](const std::pair<Expr, Expr>& entry) { return std::pair(entry.first, mayGoUnused(entry.second)); })});
-      },
-      [](const Lam& function) { return asTheCompilersOwn(mayGoUnused(function)); },
-      [](const App& call) { return Expr(App{mayGoUnused(call.function), mayGoUnused(call.arguments)}); },
-      [](const Let& let) { return Expr(Let{let.variables, mayGoUnused(let.value), mayGoUnused(let.body)}); },
-      [](const LetRec& let) { return Expr(LetRec{mayGoUnused(let.definitions), mayGoUnused(let.body)}); },
-      [](const Case& match) {
-        return Expr(Case{match.scrutinee, match.alternatives.map([](const Ann<Alt>& clause) {
-                           const Alt& alt = clause.node;
-                           return Ann<Alt>{{alt.patterns, alt.guard, mayGoUnused(alt.body)}, clause.annotations};
-                         })});
-      },
-      [](const Exprs& values) { return Expr(Exprs{mayGoUnused(values.elements)}); },
-      [&](const auto&) { return value; });
-}
-
 }  // namespace
 
 Expr Generator::caseToErl(const corefn::Case& match) {
@@ -112,7 +62,10 @@ Expr Generator::altsToErl(List<Expr> scrutinees, List<corefn::CaseAlternative> a
   }
 
   Expr match = Case{Exprs{scrutinees}, clauses};
-  return rest ? Let{{*rest}, Lam{{}, altsToErl(scrutinees, alternatives.drop(count))}, match} : match;
+  if (!rest) return match;
+  // When `erlc` finds that no clause goes on to them, it drops the fun for the later alternatives.
+  Expr later = asTheCompilersOwn(Lam{{}, altsToErl(scrutinees, alternatives.drop(count))});
+  return Let{{*rest}, later, match};
 }
 
 Ann<Alt> Generator::altToErl(const corefn::CaseAlternative& alternative, Expr noMatch) {
