@@ -52,7 +52,7 @@ class Checker {
         programs.push_back(*program);
       }
     }
-    std::vector<Execution> executions = runOnErlangVm(programs);
+    std::vector<Execution> executions = runOnErlangVm(programs, ErlcWarnings::UnreadTermsAllowed);
     for (size_t i = 0; i < tests.size(); ++i) {
       if (executions[i].value != programs[i].expectedValue) reject(tests[i], "The VM gave " + executions[i].value);
     }

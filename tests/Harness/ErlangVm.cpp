@@ -5,7 +5,7 @@
 
 namespace zemtal::testing {
 
-std::vector<Execution> runOnErlangVm(const std::vector<Program>& programs) {
+std::vector<Execution> runOnErlangVm(const std::vector<Program>& programs, ErlcWarnings warnings) {
   if (programs.empty()) return {};
   TemporaryDirectory scratch;
   auto fileOf = [&](size_t program, const std::string& name) {
@@ -13,6 +13,7 @@ std::vector<Execution> runOnErlangVm(const std::vector<Program>& programs) {
   };
 
   std::vector<std::string> arguments{ZEMTAL_SOURCE_DIR "/tests/Harness/run_programs.escript"};
+  if (warnings == ErlcWarnings::UnreadTermsAllowed) arguments.emplace_back("--allow-unread-terms");
   std::map<std::string_view, std::string> coreFiles;  // by their texts, most of which many programs share
   for (size_t i = 0; i < programs.size(); ++i) {
     scratch.write(fileOf(i, "expected"), programs[i].expectedValue);

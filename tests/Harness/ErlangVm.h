@@ -17,8 +17,16 @@ struct Execution {
   std::string output;
 };
 
+/// Which of `erlc`'s warnings make a module count as refused.
+enum class ErlcWarnings {
+  Refused,
+  /// All but that of a term built and never read, which generated code cannot always prevent.
+  UnreadTermsAllowed,
+};
+
 /// Compiles each program as `erlc` does and calls its `Main.main`, all on one VM. An exception is the value
 /// `{exception,Class,Reason}`.
-std::vector<Execution> runOnErlangVm(const std::vector<Program>& programs);
+std::vector<Execution> runOnErlangVm(const std::vector<Program>& programs,
+                                     ErlcWarnings warnings = ErlcWarnings::Refused);
 
 }  // namespace zemtal::testing

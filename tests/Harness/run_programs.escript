@@ -3,7 +3,14 @@
 
 -mode(compile).
 
+main(["--allow-unread-terms" | Directories]) ->
+    put(allowed, [{ignored, useless_building}]),
+    run_all(Directories);
 main(Directories) ->
+    put(allowed, []),
+    run_all(Directories).
+
+run_all(Directories) ->
     put(loaded, []),
     [run(Directory) || Directory <- Directories].
 
@@ -35,14 +42,14 @@ compiled(Path) ->
     get(Path) =:= undefined andalso put(Path, compile(Path)),
     get(Path).
 
-%% A warning of erlc is a fault too: a user would see it without a position, beside the compiler's own warnings. The
-%% exception is a term that erlc builds and then finds unread, which the generated code cannot always mark as its own:
-%% the inner cells of a list in a value that no clause reads, say.
+%% A warning of erlc is a fault too: a user would see it without a position, beside the compiler's own warnings. Only
+%% one can be allowed: that of a term that erlc builds and then finds unread, which generated code cannot always mark
+%% as its own.
 compile(Path) ->
     Options = [from_core, binary, return_errors, return_warnings, no_spawn_compiler_process],
     case compile:file(filename:rootname(Path), Options) of
         {ok, Module, Beam, Warnings} ->
-            case [W || {_, Ws} <- Warnings, {_, _, W} <- Ws, W =/= {ignored, useless_building}] of
+            case [W || {_, Ws} <- Warnings, {_, _, W} <- Ws, not lists:member(W, get(allowed))] of
                 [] -> {Module, Beam};
                 Left -> throw({rejected, Path, {warnings, Left}})
             end;

@@ -32,7 +32,11 @@ Expr mayGoUnused(Expr value) {
             [](const std::pair<Expr, Expr>& entry) { return std::pair(entry.first, mayGoUnused(entry.second)); })});
       },
       [](const Lam& function) { return asTheCompilersOwn(withBodyMarked(function)); },
-      [](const App& call) { return Expr(App{mayGoUnused(call.function), mayGoUnused(call.arguments)}); },
+      [&](const FunName&) { return asTheCompilersOwn(value); },
+      [](const App& call) {
+        Expr function = call.function.is<FunName>() ? call.function : mayGoUnused(call.function);
+        return Expr(App{function, mayGoUnused(call.arguments)});
+      },
       [](const Let& let) { return Expr(Let{let.variables, mayGoUnused(let.value), mayGoUnused(let.body)}); },
       [](const LetRec& let) {
         return asTheCompilersOwn(LetRec{withBodiesMarked(let.definitions), mayGoUnused(let.body)});
