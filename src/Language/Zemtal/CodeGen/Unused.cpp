@@ -32,7 +32,6 @@ Expr mayGoUnused(Expr value) {
             [](const std::pair<Expr, Expr>& entry) { return std::pair(entry.first, mayGoUnused(entry.second)); })});
       },
       [](const Lam& function) { return asTheCompilersOwn(withBodyMarked(function)); },
-      [&](const FunName&) { return asTheCompilersOwn(value); },
       [](const App& call) {
         Expr function = call.function.is<FunName>() ? call.function : mayGoUnused(call.function);
         return Expr(App{function, mayGoUnused(call.arguments)});
@@ -49,7 +48,8 @@ Expr mayGoUnused(Expr value) {
       },
       [](const Exprs& values) { return Expr(Exprs{mayGoUnused(values.elements)}); },
       [&](const Literal& constant) { return constant.is<LAtom, LNil>() ? value : asTheCompilersOwn(value); },
-      [&](const auto&) { return value; });
+      // A reference to a function makes a fun, as a lambda does.
+      [&](const auto&) { return value.is<FunName, ExtFun>() ? asTheCompilersOwn(value) : value; });
 }
 
 List<Expr> mayGoUnused(List<Expr> values) {
