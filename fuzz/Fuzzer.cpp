@@ -35,7 +35,7 @@ int runInput(const uint8_t* data, size_t size) {
   try {
     target->run({reinterpret_cast<const char*>(data), size});
   } catch (const InternalError& error) {
-    fmt::print(stderr, "{}:{}: {}\n", error.location().file_name(), error.location().line(), error.what());
+    fmt::print(stderr, "{}\n", error.report());
     std::abort();
   }
   return 0;

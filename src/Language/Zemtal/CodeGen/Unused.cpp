@@ -56,6 +56,4 @@ List<Expr> mayGoUnused(List<Expr> values) {
   return values.map([](Expr value) { return mayGoUnused(value); });
 }
 
-Expr asTheCompilersOwn(Expr node) { return Ann<Expr>{node, List<Const>{atom("compiler_generated"_sym)}}; }
-
 }  // namespace zemtal::codegen

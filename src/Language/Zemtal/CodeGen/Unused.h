@@ -15,6 +15,4 @@ namespace zemtal::codegen {
 core_erlang::Expr mayGoUnused(core_erlang::Expr value);
 support::List<core_erlang::Expr> mayGoUnused(support::List<core_erlang::Expr> values);
 
-core_erlang::Expr asTheCompilersOwn(core_erlang::Expr node);
-
 }  // namespace zemtal::codegen
