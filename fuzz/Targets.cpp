@@ -1,6 +1,8 @@
 #include "Targets.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "Harness/Library.h"
 #include "Harness/TestFile.h"
@@ -50,6 +52,15 @@ Seeds sampleFiles(std::string_view extension) {
   return seeds;
 }
 
+// Written by hand, for the forms that neither the file tests nor the library hold.
+Seeds handWritten(std::string_view extension) {
+  Seeds seeds;
+  for (const auto& [path, text] : filesBelow("fuzz/seeds")) {
+    if (path.ends_with(extension)) seeds.push_back(text);
+  }
+  return seeds;
+}
+
 const MemoryBuild& builtLibrary() {
   static const MemoryBuild built = buildInMemory(filesBelow("lib"));
   return built;
@@ -90,6 +101,7 @@ void readCoreErlang(std::string_view input) {
 
 Seeds coreErlangSeeds() {
   Seeds seeds = sampleFiles(".core");
+  std::ranges::move(handWritten(".core"), std::back_inserter(seeds));
   for (const auto& [name, module] : builtLibrary().generated) seeds.push_back(module.core);
   return seeds;
 }
@@ -114,7 +126,7 @@ void readBuildRecords(std::string_view input) {
 }
 
 Seeds buildRecordSeeds() {
-  Seeds seeds{readFile(ZEMTAL_SOURCE_DIR "/fuzz/seeds/externs.json")};
+  Seeds seeds = handWritten(".json");
   for (const auto& entry : builtLibrary().cacheDb) seeds.push_back(encodeCacheDb({entry}));
   for (const std::string& text : coreErlangSeeds()) {
     if (auto module = core_erlang::parseModule(text)) seeds.push_back(renderModInfo(module->node.exports));

@@ -10,8 +10,8 @@
 
 namespace zemtal::codegen {
 
-/// The value with each call, term, constant and local definition in it marked, down to what is marked already. The
-/// scrutinee of a `case` inside is left as it is: it was marked when it was made, if it needed to be.
+/// The value with each call, term, constant, local definition and reference to a function in it marked. The scrutinee
+/// of a `case` inside is left as it is: it was marked when it was made, if it needed to be.
 core_erlang::Expr mayGoUnused(core_erlang::Expr value);
 support::List<core_erlang::Expr> mayGoUnused(support::List<core_erlang::Expr> values);
 
