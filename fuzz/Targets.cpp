@@ -1,8 +1,6 @@
 #include "Targets.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <iterator>
 
 #include "Harness/Library.h"
 #include "Harness/TestFile.h"
@@ -42,24 +40,20 @@ std::vector<Files> samplePrograms() {
   return programs;
 }
 
+void addFiles(const Files& files, std::string_view extension, Seeds& seeds) {
+  for (const auto& [path, text] : files) {
+    if (path.ends_with(extension)) seeds.push_back(text);
+  }
+}
+
 Seeds sampleFiles(std::string_view extension) {
   Seeds seeds;
-  for (const Files& program : samplePrograms()) {
-    for (const auto& [path, text] : program) {
-      if (path.ends_with(extension)) seeds.push_back(text);
-    }
-  }
+  for (const Files& program : samplePrograms()) addFiles(program, extension, seeds);
   return seeds;
 }
 
 // Written by hand, for the forms that neither the file tests nor the library hold.
-Seeds handWritten(std::string_view extension) {
-  Seeds seeds;
-  for (const auto& [path, text] : filesBelow("fuzz/seeds")) {
-    if (path.ends_with(extension)) seeds.push_back(text);
-  }
-  return seeds;
-}
+void addHandWritten(std::string_view extension, Seeds& seeds) { addFiles(filesBelow("fuzz/seeds"), extension, seeds); }
 
 const MemoryBuild& builtLibrary() {
   static const MemoryBuild built = buildInMemory(filesBelow("lib"));
@@ -101,7 +95,7 @@ void readCoreErlang(std::string_view input) {
 
 Seeds coreErlangSeeds() {
   Seeds seeds = sampleFiles(".core");
-  std::ranges::move(handWritten(".core"), std::back_inserter(seeds));
+  addHandWritten(".core", seeds);
   for (const auto& [name, module] : builtLibrary().generated) seeds.push_back(module.core);
   return seeds;
 }
@@ -126,7 +120,8 @@ void readBuildRecords(std::string_view input) {
 }
 
 Seeds buildRecordSeeds() {
-  Seeds seeds = handWritten(".json");
+  Seeds seeds;
+  addHandWritten(".json", seeds);
   for (const auto& entry : builtLibrary().cacheDb) seeds.push_back(encodeCacheDb({entry}));
   for (const std::string& text : coreErlangSeeds()) {
     if (auto module = core_erlang::parseModule(text)) seeds.push_back(renderModInfo(module->node.exports));
