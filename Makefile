@@ -4,13 +4,14 @@ JOBS ?= $(shell nproc)
 PACKAGES ?= yes
 FUZZ ?= source pipeline core json
 FUZZ_SECONDS ?= 600
+KEPT = $(CURDIR)/fuzz/corpus
 PROGRAM = $(CURDIR)/build/zemtal
 SOURCES = $(shell find $(wildcard src tests bench fuzz) -name '*.h' -o -name '*.cpp')
 
 # $(call build,PRESET,DIRECTORY,TARGET)
 build = (test -f $(2)/build.ninja || cmake --preset $(1)) && cmake --build $(2) -j $(JOBS) --target $(3)
 
-.PHONY: all demo install uninstall test bench sanitize fuzz format check-format tidy clean help packages-build packages-clang
+.PHONY: all demo install uninstall test bench sanitize fuzz keep-corpus format check-format tidy clean help packages-build packages-clang
 
 all: packages-build ## Build the optimised compiler, build/zemtal
 	$(call build,release,build,zemtal)
@@ -51,7 +52,17 @@ fuzz: packages-build packages-clang ## Fuzz each target in FUZZ for FUZZ_SECONDS
 	$(call build,fuzz,build/fuzzing,fuzzer)
 	cd build/fuzzing && for target in $(FUZZ); do \
 	  ./fuzzer --$$target --sow corpus/$$target && \
+	  { test ! -f $(KEPT)/$$target.tar.gz || tar -xzf $(KEPT)/$$target.tar.gz -C corpus/$$target; } && \
 	  ./fuzzer --$$target -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=25 corpus/$$target || exit; \
+	done
+
+# A run of hours finds what a new one would need hours to find again, so its corpus is kept, made as small as covers it.
+keep-corpus: ## Pack, into fuzz/corpus, the fewest inputs that cover what each target in FUZZ has reached
+	cd build/fuzzing && for target in $(FUZZ); do \
+	  rm -rf kept/$$target && mkdir -p kept/$$target && \
+	  ./fuzzer --$$target -merge=1 -max_len=4096 -timeout=25 kept/$$target corpus/$$target && \
+	  tar -cf - --sort=name --mtime=@0 --owner=0 --group=0 --numeric-owner -C kept/$$target . | \
+	    gzip -n -9 > $(KEPT)/$$target.tar.gz || exit; \
 	done
 
 format: packages-clang ## Format the sources
