@@ -8,6 +8,9 @@ KEPT = $(CURDIR)/fuzz/corpus
 PROGRAM = $(CURDIR)/build/zemtal
 SOURCES = $(shell find $(wildcard src tests bench fuzz) -name '*.h' -o -name '*.cpp')
 
+# In build/fuzzing, adds the kept corpus of the shell's $target, if it has one, to the corpus there.
+unpack_kept = { test ! -f $(KEPT)/$$target.tar.gz || tar -xzf $(KEPT)/$$target.tar.gz -C corpus/$$target; }
+
 # $(call build,PRESET,DIRECTORY,TARGET)
 build = (test -f $(2)/build.ninja || cmake --preset $(1)) && cmake --build $(2) -j $(JOBS) --target $(3)
 
@@ -52,17 +55,17 @@ fuzz: packages-build packages-clang ## Fuzz each target in FUZZ for FUZZ_SECONDS
 	$(call build,fuzz,build/fuzzing,fuzzer)
 	cd build/fuzzing && for target in $(FUZZ); do \
 	  ./fuzzer --$$target --sow corpus/$$target && \
-	  { test ! -f $(KEPT)/$$target.tar.gz || tar -xzf $(KEPT)/$$target.tar.gz -C corpus/$$target; } && \
+	  $(unpack_kept) && \
 	  ./fuzzer --$$target -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=25 corpus/$$target || exit; \
 	done
 
 # A run of hours finds what a new one would need hours to find again, so its corpus is kept, made as small as covers it.
 keep-corpus: ## Pack, into fuzz/corpus, the fewest inputs that cover what each target in FUZZ has reached
 	cd build/fuzzing && for target in $(FUZZ); do \
-	  rm -rf kept/$$target && mkdir -p kept/$$target && \
+	  mkdir -p corpus/$$target && $(unpack_kept) && rm -rf kept/$$target && mkdir -p kept/$$target && \
 	  ./fuzzer --$$target -merge=1 -max_len=4096 -timeout=25 kept/$$target corpus/$$target && \
-	  tar -cf - --sort=name --mtime=@0 --owner=0 --group=0 --numeric-owner -C kept/$$target . | \
-	    gzip -n -9 > $(KEPT)/$$target.tar.gz || exit; \
+	  tar -cf kept/$$target.tar --sort=name --mtime=@0 --owner=0 --group=0 --numeric-owner -C kept/$$target . && \
+	  gzip -f -n -9 kept/$$target.tar && mv kept/$$target.tar.gz $(KEPT)/ || exit; \
 	done
 
 format: packages-clang ## Format the sources
