@@ -4,6 +4,8 @@ JOBS ?= $(shell nproc)
 PACKAGES ?= yes
 FUZZ ?= source pipeline core json
 FUZZ_SECONDS ?= 600
+# The limits of every fuzzing run; a corpus is kept under the same ones, so that it covers what the runs reached.
+FUZZ_LIMITS = -max_len=4096 -timeout=25
 KEPT = $(CURDIR)/fuzz/corpus
 PROGRAM = $(CURDIR)/build/zemtal
 SOURCES = $(shell find $(wildcard src tests bench fuzz) -name '*.h' -o -name '*.cpp')
@@ -56,14 +58,14 @@ fuzz: packages-build packages-clang ## Fuzz each target in FUZZ for FUZZ_SECONDS
 	cd build/fuzzing && for target in $(FUZZ); do \
 	  ./fuzzer --$$target --sow corpus/$$target && \
 	  $(unpack_kept) && \
-	  ./fuzzer --$$target -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=25 corpus/$$target || exit; \
+	  ./fuzzer --$$target -max_total_time=$(FUZZ_SECONDS) $(FUZZ_LIMITS) corpus/$$target || exit; \
 	done
 
 # A run of hours finds what a new one would need hours to find again, so its corpus is kept, made as small as covers it.
 keep-corpus: ## Pack, into fuzz/corpus, the fewest inputs that cover what each target in FUZZ has reached
 	cd build/fuzzing && for target in $(FUZZ); do \
 	  mkdir -p corpus/$$target && $(unpack_kept) && rm -rf kept/$$target && mkdir -p kept/$$target && \
-	  ./fuzzer --$$target -merge=1 -max_len=4096 -timeout=25 kept/$$target corpus/$$target && \
+	  ./fuzzer --$$target -merge=1 $(FUZZ_LIMITS) kept/$$target corpus/$$target && \
 	  tar -cf kept/$$target.tar --sort=name --mtime=@0 --owner=0 --group=0 --numeric-owner -C kept/$$target . && \
 	  gzip -f -n -9 kept/$$target.tar && mv kept/$$target.tar.gz $(KEPT)/ || exit; \
 	done
