@@ -8,6 +8,18 @@
 #include "Support/Crash.h"
 #include "Support/ScopedValue.h"
 
+// Where the fuzzer counts coverage, an inlined `allocate` would bring an edge of its own to every place that builds a
+// node, taken whenever that allocation happens to end a block. Kept out of line there, it is a function for each type,
+// and the fuzzer leaves those uncounted; everywhere else it is inlined.
+#if defined(__has_feature)
+#if __has_feature(coverage_sanitizer)
+#define SUPPORT_ARENA_ALLOCATE [[gnu::noinline]]
+#endif
+#endif
+#ifndef SUPPORT_ARENA_ALLOCATE
+#define SUPPORT_ARENA_ALLOCATE
+#endif
+
 namespace support {
 
 /// Memory that is handed out by moving a pointer and given back all at once. One thread uses it at a time.
@@ -29,7 +41,7 @@ class Arena {
 
   /// Uninitialised room for `count` values.
   template <class T>
-  T* allocate(size_t count) {
+  SUPPORT_ARENA_ALLOCATE T* allocate(size_t count) {
     static_assert(std::is_trivially_destructible_v<T>, "an arena runs no destructors");
     static_assert(alignof(T) <= kAlignment);
     size_t size = (count * sizeof(T) + kAlignment - 1) & ~(kAlignment - 1);  // NOLINT(bugprone-sizeof-expression)
