@@ -134,7 +134,8 @@ Expr Generator::update(Type goal, size_t size) {
   return Typed{Update{expression(recordOf(goal.labels, before), size / 2), updates}, goal};
 }
 
-// For fields and pattern guards, which keep the quantifiers of a value unless a type is expected of it.
+// For fields, pattern guards and the heads of a case, which keep the quantifiers of a value unless a type is expected
+// of it: a head that only variables match stays polymorphic, and so do the names that match it.
 Expr Generator::monomorphic(Type goal, size_t size) {
   Expr value = expression(goal, size);
   return mayBePolymorphic(value) ? Typed{value, goal} : value;
@@ -156,7 +157,8 @@ List<FieldUpdate> Generator::fieldUpdates(Type record, size_t size) {
 
 Expr Generator::caseOf(Type goal, size_t size) {
   List<Type> types = random_.several(1, 2, [&] { return type(); });
-  return Case{expressions(types, size / 4), clauses(types, goal, size - size / 4)};
+  List<Expr> heads = types.map([&](Type type) { return monomorphic(type, size / 4 / types.size()); });
+  return Case{heads, clauses(types, goal, size - size / 4)};
 }
 
 Expr Generator::let(Type goal, size_t size) {
