@@ -65,6 +65,14 @@ x = same (f 1) (f 2))";
        return "type T0 a = (a, a)\n" + repeated(60, "type T{1} a = (T{0} a, T{0} a)\n") +
               "data D a = D (T60 a)\nf :: forall a. D a -> T60 a\nf (D x) = x";
      }},
+    {"GivenConstraintThatDoubles",
+     [] {
+       return "type T0 a = (a, a)\n" + repeated(60, "type T{1} a = (T{0} a, T{0} a)\n") +
+              R"(class Conv a b | a -> b where
+  conv :: a -> b
+f :: forall a b. Conv (T60 a) b => T60 a -> b
+f x = conv x)";
+     }},
 };
 
 class LongProgram : public ::testing::TestWithParam<Sample> {};

@@ -45,15 +45,16 @@ Matched matchRowRemainders(const RowList& row, const RowList& head, TypeVarBindi
   return Match;
 }
 
-Matched matchHeadType(Type type, Type head, TypeVarBindings& bindings) {
+Matched matchHeadType(Type type, Type head, TypeVarBindings& bindings, PairMemo& compared) {
   checkStack();
+  if (compared.isRepeat(type, head)) return Match;  // the worst outcome counts, and this pair has given its own
   type = stripKinds(type);
   head = stripKinds(head);
   if (const auto* variable = head.as<TypeVar>()) {
     bindings.emplace_back(variable->name, type);
     return Match;
   }
-  auto matchParts = [&](Type part, Type headPart) { return matchHeadType(part, headPart, bindings); };
+  auto matchParts = [&](Type part, Type headPart) { return matchHeadType(part, headPart, bindings, compared); };
   if (areBoth<TypeApp>(type, head)) return compareApplications(type.get<TypeApp>(), head.get<TypeApp>(), matchParts);
   if (areBoth<RCons>(type, head)) {
     return compareRows(type, head, matchParts,
@@ -118,10 +119,11 @@ Matched matchInstance(List<FunctionalDependency> dependencies, List<Type> argume
   bindings.clear();
   int64_t arity = std::min(std::ssize(arguments), std::ssize(head));
   Positions known;
+  PairMemo compared;
   Matched worst = Match;
   for (int64_t position = 0; position < arity; ++position) {
     size_t boundBefore = bindings.size();
-    Matched outcome = matchHeadType(arguments[position], head[position], bindings);
+    Matched outcome = matchHeadType(arguments[position], head[position], bindings, compared);
     if (anyDetermines(dependencies, position))
       bindings.resize(boundBefore);
     else if (outcome == Apart)
