@@ -18,6 +18,9 @@ std::string repeated(size_t count, std::string_view pattern) {
   return text;
 }
 
+// Written out, `T60 a` has 2^61 leaves; with its parts shared, it is a few nodes for each synonym.
+std::string synonymThatDoubles() { return "type T0 a = (a, a)\n" + repeated(60, "type T{1} a = (T{0} a, T{0} a)\n"); }
+
 struct Sample {
   std::string name;
   std::string (*declarations)();
@@ -61,14 +64,10 @@ instance Same a a where
 x = same (f 1) (f 2))";
      }},
     {"SynonymThatDoubles",
-     [] {
-       return "type T0 a = (a, a)\n" + repeated(60, "type T{1} a = (T{0} a, T{0} a)\n") +
-              "data D a = D (T60 a)\nf :: forall a. D a -> T60 a\nf (D x) = x";
-     }},
+     [] { return synonymThatDoubles() + "data D a = D (T60 a)\nf :: forall a. D a -> T60 a\nf (D x) = x"; }},
     {"GivenConstraintThatDoubles",
      [] {
-       return "type T0 a = (a, a)\n" + repeated(60, "type T{1} a = (T{0} a, T{0} a)\n") +
-              R"(class Conv a b | a -> b where
+       return synonymThatDoubles() + R"(class Conv a b | a -> b where
   conv :: a -> b
 f :: forall a b. Conv (T60 a) b => T60 a -> b
 f x = conv x)";
