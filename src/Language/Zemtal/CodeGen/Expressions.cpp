@@ -1,6 +1,7 @@
 // Data, functions and local definitions.
 
 #include "Language/Zemtal/CodeGen/Generator.h"
+#include "Language/Zemtal/CodeGen/Recursion.h"
 
 namespace zemtal::codegen {
 namespace {
@@ -98,12 +99,13 @@ Lam Generator::checkArity(const Lam& function, orvanta::SourceSpan span) {
 
 // A local definition is computed at each reference, and never if there is none: foreign functions have effects, so
 // programs can tell. Each one is therefore a function. Unlike a fun in a variable, one of a `letrec` costs nothing to
-// make, and does not count among the 255 values that a fun can capture.
+// make, and does not count among the 255 values that a fun can capture. Only a group that computes with what it
+// returns is reached through funs, for the reason in Recursion.h.
 Expr Generator::letToErl(const corefn::Let& let) {
   Locals::Scope scope(locals_);
-  List<List<FunDef>> groups = let.binds.map([&](corefn::Bind bind) { return bindLocals(bind); });
+  List<LocalGroup> groups = let.binds.map([&](corefn::Bind bind) { return bindLocals(bind); });
   auto underBindings = [&](Expr body) {
-    for (auto group = groups.rbegin(); group != groups.rend(); ++group) body = LetRec{*group, body};
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) body = group->around(body);
     return body;
   };
 
@@ -115,20 +117,37 @@ Expr Generator::letToErl(const corefn::Let& let) {
 }
 
 // The renamer has seen to it that these names hide no other function.
-List<FunDef> Generator::bindLocals(corefn::Bind bind) {
+Generator::LocalGroup Generator::bindLocals(corefn::Bind bind) {
   auto declare = [&](Ident name, size_t arity) {
     locals_.bind(name, {Referent::Kind::LocalOrForeign, FunName{{symbolOf(name)}, arity}, arity});
   };
   if (const auto* single = bind.as<corefn::NonRec>()) {
     Lam function = checkArity(merged(functionToErl(single->binding.value)), single->binding.ann.span);
     declare(single->binding.name, function.parameters.size());
-    return {define(symbolOf(single->binding.name), function)};
+    return {{define(symbolOf(single->binding.name), function)}, {}};
   }
   List<corefn::Binding> members = bind.get<corefn::Rec>().bindings;
   for (const corefn::Binding& member : members) declare(member.name, countLambdas(member.value));
-  return members.map([&](const corefn::Binding& member) {
+  List<FunDef> definitions = members.map([&](const corefn::Binding& member) {
     return define(symbolOf(member.name), checkArity(functionToErl(member.value), member.ann.span));
   });
+  if (!usesResultsOfItsGroup(definitions)) return {definitions, {}};
+
+  std::vector<Var> funs;
+  for (size_t i = 0; i < members.size(); ++i) {
+    funs.push_back(freshVariable());
+    locals_.bind(members[i].name, {Referent::Kind::LocalOrForeign, funs.back(), definitions[i].name.node.arity});
+  }
+  return {definitions, funs};
+}
+
+Expr Generator::LocalGroup::around(Expr body) const {
+  if (funs.empty()) return LetRec{definitions, body};
+  List<Expr> names = definitions.map([](const FunDef& definition) { return Expr(definition.name.node); });
+  if (names.size() == 1) return Let{funs, asTheCompilersOwn(LetRec{definitions, names[0]}), body};
+  // `erlc` refuses a `letrec` whose value is several.
+  List<Pat> variables = funs.map([](const Var& fun) { return Pat(fun); });
+  return Case{asTheCompilersOwn(LetRec{definitions, Tuple{names}}), {clause(PTuple{variables}, body)}};
 }
 
 Var Generator::freshVariable() {

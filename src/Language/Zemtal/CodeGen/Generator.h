@@ -35,6 +35,15 @@ class Generator {
  private:
   using Locals = ScopedMap<Ident, Referent>;
 
+  // Local functions defined together, and the funs through which the code after them reaches them if it does not
+  // call them by name.
+  struct LocalGroup {
+    List<FunDef> definitions;
+    List<Var> funs;
+
+    Expr around(Expr body) const;
+  };
+
   // Expressions.cpp
   Expr exprToErl(corefn::Expr expr);
   List<Expr> exprsToErl(List<corefn::Expr> exprs);
@@ -45,7 +54,7 @@ class Generator {
   Lam functionToErl(corefn::Expr expr);
   Lam checkArity(const Lam& function, orvanta::SourceSpan span);
   Expr letToErl(const corefn::Let& let);
-  List<FunDef> bindLocals(corefn::Bind bind);
+  LocalGroup bindLocals(corefn::Bind bind);
   Var freshVariable();
   List<Var> freshVariables(size_t count);
   Var bindVariable(Ident name);
