@@ -124,30 +124,33 @@ Generator::LocalGroup Generator::bindLocals(corefn::Bind bind) {
   if (const auto* single = bind.as<corefn::NonRec>()) {
     Lam function = checkArity(merged(functionToErl(single->binding.value)), single->binding.ann.span);
     declare(single->binding.name, function.parameters.size());
-    return {{define(symbolOf(single->binding.name), function)}, {}};
+    return {{define(symbolOf(single->binding.name), function)}, {}, {}};
   }
   List<corefn::Binding> members = bind.get<corefn::Rec>().bindings;
   for (const corefn::Binding& member : members) declare(member.name, countLambdas(member.value));
   List<FunDef> definitions = members.map([&](const corefn::Binding& member) {
     return define(symbolOf(member.name), checkArity(functionToErl(member.value), member.ann.span));
   });
-  if (!usesResultsOfItsGroup(definitions)) return {definitions, {}};
+  if (!usesResultsOfItsGroup(definitions)) return {definitions, {}, {}};
 
-  std::vector<Var> funs;
+  // `erlc` can confuse a reference to a function of a `letrec` with another function, but not a lambda that calls it.
+  std::vector<Var> variables;
+  std::vector<Expr> funs;
   for (size_t i = 0; i < members.size(); ++i) {
-    funs.push_back(freshVariable());
-    locals_.bind(members[i].name, {Referent::Kind::LocalOrForeign, funs.back(), definitions[i].name.node.arity});
+    const FunName& name = definitions[i].name.node;
+    variables.push_back(freshVariable());
+    funs.push_back(awaitArguments(name, {}, name.arity));
+    locals_.bind(members[i].name, {Referent::Kind::LocalOrForeign, variables.back(), name.arity});
   }
-  return {definitions, funs};
+  return {definitions, variables, funs};
 }
 
 Expr Generator::LocalGroup::around(Expr body) const {
-  if (funs.empty()) return LetRec{definitions, body};
-  List<Expr> names = definitions.map([](const FunDef& definition) { return Expr(definition.name.node); });
-  if (names.size() == 1) return Let{funs, asTheCompilersOwn(LetRec{definitions, names[0]}), body};
+  if (variables.empty()) return LetRec{definitions, body};
+  if (funs.size() == 1) return Let{variables, asTheCompilersOwn(LetRec{definitions, funs[0]}), body};
   // `erlc` refuses a `letrec` whose value is several.
-  List<Pat> variables = funs.map([](const Var& fun) { return Pat(fun); });
-  return Case{asTheCompilersOwn(LetRec{definitions, Tuple{names}}), {clause(PTuple{variables}, body)}};
+  List<Pat> patterns = variables.map([](const Var& variable) { return Pat(variable); });
+  return Case{asTheCompilersOwn(LetRec{definitions, Tuple{funs}}), {clause(PTuple{patterns}, body)}};
 }
 
 Var Generator::freshVariable() {

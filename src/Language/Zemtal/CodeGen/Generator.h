@@ -35,11 +35,11 @@ class Generator {
  private:
   using Locals = ScopedMap<Ident, Referent>;
 
-  // Local functions defined together, and the funs through which the code after them reaches them if it does not
-  // call them by name.
+  // Local functions defined together. The code after them calls them by name, or else through funs in variables.
   struct LocalGroup {
     List<FunDef> definitions;
-    List<Var> funs;
+    List<Var> variables;
+    List<Expr> funs;
 
     Expr around(Expr body) const;
   };
