@@ -2,6 +2,7 @@
 
 #include "Language/Zemtal/CodeGen/Generator.h"
 #include "Language/Zemtal/CodeGen/Recursion.h"
+#include "Language/Zemtal/CodeGen/Unused.h"
 
 namespace zemtal::codegen {
 namespace {
@@ -145,12 +146,13 @@ Generator::LocalGroup Generator::bindLocals(corefn::Bind bind) {
   return {definitions, variables, funs};
 }
 
+// The funs go unused where the code after them calls none of the group.
 Expr Generator::LocalGroup::around(Expr body) const {
   if (variables.empty()) return LetRec{definitions, body};
-  if (funs.size() == 1) return Let{variables, asTheCompilersOwn(LetRec{definitions, funs[0]}), body};
+  if (funs.size() == 1) return Let{variables, mayGoUnused(LetRec{definitions, funs[0]}), body};
   // `erlc` refuses a `letrec` whose value is several.
   List<Pat> patterns = variables.map([](const Var& variable) { return Pat(variable); });
-  return Case{asTheCompilersOwn(LetRec{definitions, Tuple{funs}}), {clause(PTuple{patterns}, body)}};
+  return Case{mayGoUnused(LetRec{definitions, Tuple{funs}}), {clause(PTuple{patterns}, body)}};
 }
 
 Var Generator::freshVariable() {
