@@ -15,24 +15,29 @@ using namespace orvanta;
 
 using DirectoryId = std::pair<dev_t, ino_t>;
 
-void walk(const std::string& directory, std::set<DirectoryId>& visited, std::vector<std::string>& sources) {
+// A folder is walked each time a link reaches it, so that what lies behind two links is found twice; only a folder
+// that is already on the way down, which a link back up would enter again and again, is left out.
+void walk(const std::string& directory, std::set<DirectoryId>& onPath, std::vector<std::string>& sources) {
   struct stat status{};
-  if (::stat(directory.c_str(), &status) == 0 && !visited.emplace(status.st_dev, status.st_ino).second) return;
+  const bool known = ::stat(directory.c_str(), &status) == 0;
+  const DirectoryId id{status.st_dev, status.st_ino};
+  if (known && !onPath.insert(id).second) return;
   for (const std::string& name : listDirectory(directory)) {
     std::string path = directory + '/' + name;
     if (isDirectory(path))
-      walk(path, visited, sources);
+      walk(path, onPath, sources);
     else if (name.ends_with(".zt"))
       sources.push_back(path);
   }
+  if (known) onPath.erase(id);
 }
 
 }  // namespace
 
 std::vector<std::string> findSourceFiles(const std::string& directory) {
-  std::set<DirectoryId> visited;
+  std::set<DirectoryId> onPath;
   std::vector<std::string> sources;
-  walk(directory, visited, sources);
+  walk(directory, onPath, sources);
   return sources;
 }
 

@@ -8,7 +8,8 @@
 
 namespace zemtal {
 
-/// The paths of the `.zt` files below a directory, depth first. Links are followed, but no directory is walked twice.
+/// The paths of the `.zt` files below a directory, depth first. Links are followed, except into a directory that is
+/// already being walked.
 std::vector<std::string> findSourceFiles(const std::string& directory);
 
 /// The bare names in one directory that end in `suffix`.

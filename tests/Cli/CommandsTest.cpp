@@ -229,6 +229,21 @@ TEST_F(Commands, BuildALibraryOverWhatAnEarlierBuildLeft) {
   EXPECT_EQ(readFile(root + "/precious"), "{ not what it seems");
 }
 
+// A folder is walked wherever a link leads to it, so a module reached twice is one too many; only a cycle is cut.
+TEST_F(Commands, WalkAFolderAtEveryLinkButRoundNoCycle) {
+  writeModule("lib/A/Foo.zt", "Foo");
+  EXPECT_EQ(shell("ln -s A lib/B; zemtal build -l"),
+            (Outcome{1, "",
+                     "Error found:\nat lib/A/Foo.zt:1:1 - 1:17 (line 1, column 1 - line 1, column 17)\n\n"
+                     "  Module Foo has been defined multiple times\n\n\n"
+                     "See https://zemtal.example/orvanta/documentation/blob/master/errors/DuplicateModule.md for more "
+                     "information,\nor to contribute content related to this error.\n\n\n"}));
+
+  Outcome cycle = shell("rm lib/B; ln -s .. lib/A/up; ln -s ../A lib/A/again; zemtal build -l");
+  EXPECT_EQ(cycle, (Outcome{0, "Compiling Foo\n", ""}));
+  EXPECT_THAT(ebin(), ElementsAre("Foo.beam"));
+}
+
 TEST_F(Commands, PrintWarningsThenErrorsAndKeepWhatWasWritten) {
   writeModule("lib/A.zt", "A", "id x = x\n");
   writeModule("lib/B.zt", "B", "import A\nb = missing\n");
