@@ -195,7 +195,7 @@ properName:     UPPER        { $$ = {nameAt(@1)}; } ;
 ident:          lower        { $$ = Ident(nameAt(@1)); } ;
 op:             operator     { $$ = {nameAt(@1)}; } ;
 symbol:         plainSymbol  { $$ = {nameAt(@1)}; } ;
-label:          labelToken   { $$ = OR_ABORT(toLabel(@1.firstToken)); } ;
+label:          labelToken   { $$ = OR_ABORT(parser.label(@1)); } ;
 
 // Classes of terminals. Those called `any...` take a qualifier as well.
 lower:       LOWER | "as" | "hiding" | "kind" ;

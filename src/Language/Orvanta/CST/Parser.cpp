@@ -144,6 +144,12 @@ Checks Parser::checks(const Extent& reduced) {
   return Checks(lexer_.at(reduced.end) != nullptr ? &recorded_ : nullptr);
 }
 
+Parsed<OVString> Parser::label(const Extent& token) {
+  Parsed<OVString> label = toLabel(token.firstToken);
+  if (!label && lexer_.at(token.end) == nullptr) return tl::unexpected(lexer_.error());
+  return label;
+}
+
 Parsed<DoStatement> Parser::statement() {
   TokenRef first = TRY(peek());
   if (terminalOf(first->tokValue) == Terminal::LET) return run<DoStatement>(Terminal::ENTER_LET_STATEMENT);

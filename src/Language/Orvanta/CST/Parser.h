@@ -58,6 +58,9 @@ class Parser {
 
   /// For the action that reduces `reduced`.
   Checks checks(const Extent& reduced);
+  /// The label that `token` spells. The automaton takes a label without looking ahead, so a label that it refuses
+  /// gives way to a lexical error right after it, which a lookahead would have met first.
+  Parsed<OVString> label(const Extent& token);
 
   // Each of these reads what follows `opener`, and extends that over what it has read.
   Parsed<List<DoStatement>> statements(Extent& opener);

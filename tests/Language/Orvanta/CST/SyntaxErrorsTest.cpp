@@ -96,6 +96,8 @@ TEST(SyntaxErrors, AndLexicalErrorsHideWhatComesLater) {
       {"x = = 1\ny = 007", "2:5 - 2:6 Unexpected token '='"},
       {"x = M.case;", "2:11 - 2:12 Unexpected ;"},
       {"x = M.case a;", "2:5 - 2:11 Expected variable, saw keyword; 2:13 - 2:14 Unexpected ;"},
+      {"x = r.M.do;", "2:11 - 2:12 Unexpected ;"},
+      {"x = { M.ado;", "2:12 - 2:13 Unexpected ;"},
   });
 }
 
