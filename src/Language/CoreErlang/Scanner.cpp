@@ -36,8 +36,12 @@ bool Scanner::atLiteral() const {
   return isDigit(firstOf(rest_)) || std::string_view("+-'[$\"").find(peek()) != std::string_view::npos;
 }
 
-bool Scanner::atKeyword(std::string_view word) const {
-  return rest_.starts_with(word) && !isNameChar(firstOf(rest_.substr(word.size())));
+bool Scanner::atKeyword(std::string_view word) {
+  if (!rest_.starts_with(word)) return false;
+  if (!isNameChar(firstOf(rest_.substr(word.size())))) return true;
+  if (runOnKeyword_.data() != rest_.data() || runOnKeyword_.size() < word.size())
+    runOnKeyword_ = rest_.substr(0, word.size());
+  return false;
 }
 
 bool Scanner::accept(std::string_view symbol) {
@@ -95,8 +99,15 @@ Literal Scanner::literal() {
 }
 
 void Scanner::failExpecting(std::string_view expected) {
+  if (runOnKeyword_.empty() || runOnKeyword_.data() != rest_.data()) return failUnexpected(expected);
+  std::string end = "end of " + quoteText(runOnKeyword_);
+  rest_.remove_prefix(runOnKeyword_.size());
+  failUnexpected(end);
+}
+
+void Scanner::failUnexpected(std::string_view expected) {
   std::string found = atEnd() ? "end of input" : quoteText(std::u32string(1, firstOf(rest_)));
-  fail(fmt::format("unexpected {}, expecting {}", found, expected));
+  fail(expected.empty() ? "unexpected " + found : fmt::format("unexpected {}, expecting {}", found, expected));
 }
 
 void Scanner::fail(std::string message) {
@@ -140,7 +151,7 @@ Symbol Scanner::quoted(char quote) {
 Literal Scanner::character() {
   rest_.remove_prefix(1);
   if (atEnd() || std::string_view("\n\r\\ ").find(peek()) != std::string_view::npos) {
-    failExpecting("a character");
+    failUnexpected({});
     return LNil{};
   }
   LChar literal{takeCodePoint(rest_)};

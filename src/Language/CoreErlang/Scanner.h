@@ -18,7 +18,7 @@ class Scanner {
   bool atEnd() const { return rest_.empty(); }
   bool atName() const;
   bool atLiteral() const;
-  bool atKeyword(std::string_view word) const;
+  bool atKeyword(std::string_view word);
 
   /// Punctuation, whatever follows it.
   bool accept(std::string_view symbol);
@@ -33,12 +33,15 @@ class Scanner {
   size_t arity();
   Literal literal();
 
-  /// Fails here, for want of `expected`.
+  /// Fails here, for want of `expected`. If a keyword was looked for here and a name ran on from its text, that is
+  /// as far as the reading got, and the failure stands after the text, for want of the keyword's end.
   void failExpecting(std::string_view expected);
   void fail(std::string message);
   const std::optional<ParseError>& failure() const { return failure_; }
 
  private:
+  /// Fails here, at the character found, for want of `expected` if that is not empty.
+  void failUnexpected(std::string_view expected);
   void skipBlanks();
   std::string_view take(size_t size);
   size_t endOfDigits(size_t start) const;
@@ -49,6 +52,8 @@ class Scanner {
   std::string_view text_;
   std::string_view rest_;
   std::optional<ParseError> failure_;
+  // The text of the longest keyword that was looked for last where it stands, and that a name runs on from.
+  std::string_view runOnKeyword_;
 };
 
 }  // namespace core_erlang

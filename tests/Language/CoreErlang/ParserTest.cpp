@@ -46,7 +46,8 @@ TEST(CoreErlangParser, SaysWhereItStops) {
       {"\t1e309", "2:9: this number is too large for a float"},
       {"'λ\\n'", R"(2:3: unexpected "\\", expecting a closing quote)"},
       {"\"open", R"(2:6: unexpected "\n", expecting a closing quote)"},
-      {"$ ", R"(2:2: unexpected " ", expecting a character)"},
+      {"$ ", R"(2:2: unexpected " ")"},
+      {"$", R"(2:2: unexpected "\n")"},
       {"'f'/ 1", R"(2:5: unexpected " ", expecting an arity)"},
       {"(X)", R"x(2:3: unexpected ")", expecting "-|")x"},
       {"[1,]", R"(2:4: unexpected "]", expecting an expression)"},
@@ -55,7 +56,11 @@ TEST(CoreErlangParser, SaysWhereItStops) {
       {"case X of end", R"(2:11: unexpected "e", expecting a clause)"},
       {"case X of Y -> 1 end", R"(2:13: unexpected "-", expecting "when")"},
       {"case X of {(1 -| [])} when 'true' -> 1 end", R"(2:13: unexpected "1", expecting a variable)"},
-      {"letrec inX", R"(2:8: unexpected "i", expecting an atom)"},
+      {"letrec inX", R"(2:10: unexpected "X", expecting end of "in")"},
+      {"letrec 'f'/0 = fun () -> 40 inX", R"(2:31: unexpected "X", expecting end of "in")"},
+      {"letrecs in 1", R"(2:7: unexpected "s", expecting end of "letrec")"},
+      {"lets", R"(2:4: unexpected "s", expecting end of "let")"},
+      {"case X of <> when 'true' -> 1 end_", R"(2:34: unexpected "_", expecting end of "end")"},
       {"1 end", R"(3:1: unexpected "e", expecting end of input)"},
   };
   for (const auto& [text, error] : cases) EXPECT_EQ(reprintBody(text), error);
