@@ -37,7 +37,7 @@ std::string renderBox(Box box) {
 Box docLinkParagraph(const PPEOptions& options, const ErrorMessage& message) {
   if (!options.showDocs) return {};
   return vcat(
-      {"", line("See {} for more information,", errorDocUri(message)),
+      {"", line("See {} for more information, ", errorDocUri(message)),
        line("or to contribute content related to this {}.", options.level == Level::Error ? "error" : "warning")});
 }
 

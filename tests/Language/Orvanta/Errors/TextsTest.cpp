@@ -1,9 +1,10 @@
-// The kinds and forms of diagnostics that no source raises; tests/programs shows the others.
+// What no page of tests/programs shows: the kinds and forms of diagnostics that no source raises, and box widths.
 
 #include <gtest/gtest.h>
 
 #include "Language/Orvanta/Errors/Fixtures.h"
 #include "Language/Orvanta/Errors/ParseErrorText.h"
+#include "Language/Orvanta/Errors/Texts/Explain.h"
 
 namespace orvanta::fixtures {
 namespace {
@@ -168,6 +169,37 @@ TEST(Texts, KindsThatNoSourceRaisesInColour) {
 )"},
   };
   for (auto [body, expected] : cases) EXPECT_EQ(coloured({}, body), text(expected));
+}
+
+// A line that ends in a blank keeps it in its box, so that the box is as wide as its text; only the page drops it.
+// Each of these lines is the widest of its message.
+TEST(Texts, LinesKeepTheirTrailingBlank) {
+  Style style(kPlain);
+  DeclarationRef type = TypeRef{{}, proper("T"), List<ProperName>{proper("K")}};
+  List<DeclarationRef> value{ValueRef{{}, ident("x")}};
+  cst::ParserError parserError{{}, std::nullopt, cst::ParserErrorType::ErrCustomMessage, "bad"_sym};
+  std::pair<ErrorMessageBody, std::string_view> cases[] = {
+      {CycleInModules{{kModule, ModuleName("C"_sym)}}, "There is a cycle in module dependencies in these modules: "},
+      {ErrorParsingModule{}, "Unable to parse module: "},
+      {ErrorParsingCSTModule{parserError}, "Unable to parse module: "},
+      {MissingFFIImplementations{kModule, {ident("x")}},
+       "The following values are not defined in the foreign module for module A.B: "},
+      {UnusedFFIImplementations{kModule, {ident("x")}},
+       "The following definitions in the foreign module for module A.B are unused: "},
+      {InfiniteType{tyChar}, "An infinite type was inferred for an expression: "},
+      {InfiniteKind{kindType}, "An infinite kind was inferred for a type: "},
+      {TransitiveExportError{type, value}, "An export for T requires the following to also be exported: "},
+      {TransitiveDctorExportError{type, proper("K")},
+       "An export for T requires the following data constructor to also be exported: "},
+      {WildcardInferredType{tyChar, {}}, "Wildcard type definition has the inferred type "},
+      {HoleInferredType{"h"_sym, tyChar, {}, std::nullopt}, "Hole 'h' has the inferred type "},
+      {ImplicitImport{kModule, value}, "Module A.B has unspecified imports, consider using the explicit form: "},
+      {HidingImport{kModule, value}, "Module A.B has unspecified imports, consider using the inclusive form: "},
+  };
+  for (auto [body, expected] : cases) {
+    std::string rows = body.match([&](const auto& kind) { return explain(style, kind); }).render();
+    EXPECT_EQ(rows.substr(0, rows.find('\n')), expected);
+  }
 }
 
 TEST(Texts, ParseErrorsListWhatWasFoundAndWhatWasExpected) {

@@ -24,12 +24,12 @@ Box explain(const Style& style, const DuplicateExportRef& warning) {
 
 Box explain(const Style& style, const TransitiveExportError& error) {
   auto show = [&](DeclarationRef ref) { return style.code(prettyPrintExport(ref)); };
-  return vcat({line("An export for {} requires the following to also be exported:", show(error.ref)),
+  return vcat({line("An export for {} requires the following to also be exported: ", show(error.ref)),
                indent(lineForEach(error.required, show))});
 }
 
 Box explain(const Style& style, const TransitiveDctorExportError& error) {
-  return vcat({line("An export for {} requires the following data constructor to also be exported:",
+  return vcat({line("An export for {} requires the following data constructor to also be exported: ",
                     style.code(prettyPrintExport(error.ref))),
                indent(style.code(error.constructor))});
 }

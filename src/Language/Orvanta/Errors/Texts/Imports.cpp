@@ -25,8 +25,9 @@ Box unspecifiedQualified(const Style& style, const Warning& warning, const std::
 
 template <class Warning>
 Box unspecified(const Style& style, const Warning& warning, std::string_view form) {
-  return vcat({line("Module {} has unspecified imports, consider using the {} form:", style.code(warning.module), form),
-               suggestion(style, warning.module, warning.suggested, std::nullopt)});
+  return vcat(
+      {line("Module {} has unspecified imports, consider using the {} form: ", style.code(warning.module), form),
+       suggestion(style, warning.module, warning.suggested, std::nullopt)});
 }
 
 }  // namespace

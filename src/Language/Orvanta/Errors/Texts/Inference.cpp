@@ -37,12 +37,12 @@ Box inferredTypeOf(const Style& style, Ident name, Type type) {
 }  // namespace
 
 Box explain(const Style& style, const WildcardInferredType& warning) {
-  return vcat({"Wildcard type definition has the inferred type", style.block(warning.type),
+  return vcat({"Wildcard type definition has the inferred type ", style.block(warning.type),
                contextLines(style, warning.context)});
 }
 
 Box explain(const Style& style, const HoleInferredType& error) {
-  return vcat({line("Hole '{}' has the inferred type", style.code(error.name)),
+  return vcat({line("Hole '{}' has the inferred type ", style.code(error.name)),
                style.block(typeAsBox(kUnlimitedDepth, error.type)), substitutes(style, error.search),
                contextLines(style, error.context)});
 }

@@ -61,7 +61,7 @@ Box explain(const Style& style, const InvalidInstanceHead& error) {
 }
 
 Box explain(const Style& style, const OrphanInstance& error) {
-  return vcat({line("Orphan instance {} found for", style.code(error.name)), style.block(error.className, error.types),
+  return vcat({line("Orphan instance {} found for ", style.code(error.name)), style.block(error.className, error.types),
                adviceOnOrphan(style, error.homes)});
 }
 

@@ -25,7 +25,7 @@ Box explain(const Style& style, const DuplicateModule& error) {
 
 Box explain(const Style& style, const CycleInModules& error) {
   if (error.modules.size() == 1) return line("Module {} imports itself.", style.code(error.modules[0]));
-  return vcat({"There is a cycle in module dependencies in these modules:", style.listing(error.modules)});
+  return vcat({"There is a cycle in module dependencies in these modules: ", style.listing(error.modules)});
 }
 
 Box explain(const Style& style, const CannotDefinePrimModules& error) {
@@ -38,11 +38,11 @@ Box explain(const Style&, const FileIOError& error) {
 }
 
 Box explain(const Style&, const ErrorParsingModule& error) {
-  return vcat({"Unable to parse module:", prettyPrintParseError(error.error)});
+  return vcat({"Unable to parse module: ", prettyPrintParseError(error.error)});
 }
 
 Box explain(const Style&, const ErrorParsingCSTModule& error) {
-  return vcat({"Unable to parse module:", cst::prettyPrintErrorMessage(error.error)});
+  return vcat({"Unable to parse module: ", cst::prettyPrintErrorMessage(error.error)});
 }
 
 Box explain(const Style&, const ErrorParsingFFIModule& error) {
@@ -56,7 +56,7 @@ Box explain(const Style& style, const MissingFFIModule& error) {
 
 Box explain(const Style& style, const UnnecessaryFFIModule& warning) {
   std::string module = style.code(warning.module);
-  return vcat({line("An unnecessary foreign module implementation was provided for module {}:", module),
+  return vcat({line("An unnecessary foreign module implementation was provided for module {}: ", module),
                indent(warning.path.view()),
                line("Module {} does not contain any foreign import declarations, so a foreign module is not necessary.",
                     module)});
@@ -64,13 +64,13 @@ Box explain(const Style& style, const UnnecessaryFFIModule& warning) {
 
 Box explain(const Style& style, const MissingFFIImplementations& error) {
   return vcat(
-      {line("The following values are not defined in the foreign module for module {}:", style.code(error.module)),
+      {line("The following values are not defined in the foreign module for module {}: ", style.code(error.module)),
        indent(lineForEach(error.names, runIdent))});
 }
 
 Box explain(const Style& style, const UnusedFFIImplementations& warning) {
   return vcat(
-      {line("The following definitions in the foreign module for module {} are unused:", style.code(warning.module)),
+      {line("The following definitions in the foreign module for module {} are unused: ", style.code(warning.module)),
        indent(lineForEach(warning.names, runIdent))});
 }
 

@@ -20,11 +20,11 @@ Box explain(const Style& style, const ConstrainedTypeUnified& error) {
 }
 
 Box explain(const Style& style, const InfiniteType& error) {
-  return vcat({"An infinite type was inferred for an expression:", style.block(error.type)});
+  return vcat({"An infinite type was inferred for an expression: ", style.block(error.type)});
 }
 
 Box explain(const Style& style, const InfiniteKind& error) {
-  return vcat({"An infinite kind was inferred for a type:", indent(style.code(error.kind))});
+  return vcat({"An infinite kind was inferred for a type: ", indent(style.code(error.kind))});
 }
 
 Box explain(const Style& style, const ExpectedType& error) {
@@ -61,7 +61,7 @@ Box explain(const Style& style, const AdditionalProperty& error) {
 
 Box explain(const Style& style, const DuplicateLabel& error) {
   Box statement = line("Label {} appears more than once in a row type.", style.code(error.label));
-  return error.expr ? vcat({statement, "Relevant expression:", style.block(*error.expr)}) : statement;
+  return error.expr ? vcat({statement, "Relevant expression: ", style.block(*error.expr)}) : statement;
 }
 
 }  // namespace orvanta
