@@ -1,6 +1,7 @@
 #include "Language/CoreErlang/Pretty.h"
 
 #include <absl/container/flat_hash_map.h>
+#include <absl/container/flat_hash_set.h>
 #include <fmt/core.h>
 
 #include "Support/Doc.h"
@@ -34,11 +35,42 @@ bool isSafeInString(unsigned char byte) { return (byte >= ' ' && byte <= '~') ||
 
 Doc decimal(size_t number) { return Doc::copyOf(std::to_string(number)); }
 
+bool isAsciiText(std::string_view text) {
+  return std::ranges::all_of(text, [](unsigned char byte) { return isAscii(byte); });
+}
+
+// `erlc` reads a variable byte by byte, as Latin-1, so to it the UTF-8 of a letter beyond ASCII is no letter. A name
+// with such a letter is spelled "_" and the name, with each character beyond ASCII, and each "@", written as "@", its
+// code in hexadecimal and "@". Two such names are never spelled alike, but one may be spelled as a name in ASCII is.
+std::string asciiSpelling(std::string_view name) {
+  std::string spelling = "_";
+  for (char32_t c : decodeUtf8(name)) {
+    if (isAscii(c) && c != '@')
+      spelling += static_cast<char>(c);
+    else
+      spelling += fmt::format("@{:X}@", static_cast<uint32_t>(c));
+  }
+  return spelling;
+}
+
+// Gathers the names of the variables in a tree.
+struct VariableNames {
+  void operator()(const Var& variable) { names.insert(variable.name); }
+
+  template <class Part>
+  void operator()(const Part& part) {
+    if constexpr (HasParts<Part> && !holdsAnyOf<Part, Const, Literal, Atom, FunName>()) visitParts(part, *this);
+  }
+
+  absl::flat_hash_set<Symbol> names;
+};
+
 class Printer {
  public:
   explicit Printer(const PPMode& mode) : mode_(mode) {}
 
   std::string render(const Module& module) {
+    module_ = &module;
     Doc header = hanging(hsep({"module", print(module.name), commaList("[", module.exports, "]")}),
                          hsep({"attributes", commaList("[", module.attributes, "]")}));
     if (!hasLayout()) return hsep({header, stackOf(module.definitions), "end"}).render(kPage);
@@ -98,7 +130,27 @@ class Printer {
   }
 
   Doc print(const FunName& name) { return hcat({print(name.atom), "/", decimal(name.arity)}); }
-  Doc print(const Var& variable) { return annotate(Doc::text(variable.name.view()), variable.annotations); }
+  Doc print(const Var& variable) { return annotate(Doc::text(spellingOf(variable.name)), variable.annotations); }
+
+  // A name is spelled alike throughout the module. A spelling that is a name of the module already gets "@" and a
+  // number after it.
+  std::string_view spellingOf(Symbol name) {
+    if (isAsciiText(name.view())) return name.view();
+    auto [entry, isNew] = spellings_.try_emplace(name);
+    if (isNew) {
+      if (!taken_) {
+        taken_.emplace();
+        (*taken_)(*module_);
+      }
+      std::string spelling = asciiSpelling(name.view());
+      Symbol chosen(spelling);
+      for (size_t number = 1; taken_->names.contains(chosen); ++number)
+        chosen = Symbol(fmt::format("{}@{}", spelling, number));
+      taken_->names.insert(chosen);
+      entry->second = chosen;
+    }
+    return entry->second.view();
+  }
 
   static Doc print(char32_t codePoint) { return decimal(codePoint); }
   static Doc print(const LInt& integer) { return Doc::copyOf(integer.value.toString()); }
@@ -233,6 +285,9 @@ class Printer {
   Doc print(const Catch& attempt) { return sep({"catch", print(attempt.guarded)}); }
 
   const PPMode& mode_;
+  const Module* module_ = nullptr;
+  std::optional<VariableNames> taken_;  // every variable of the module, once a name needs spelling
+  absl::flat_hash_map<Symbol, Symbol> spellings_;
   Arena atomTexts_;
   absl::flat_hash_map<Symbol, Doc> atoms_;
 };
