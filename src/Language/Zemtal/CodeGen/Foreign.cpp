@@ -116,11 +116,23 @@ void ForeignDefinitions::exportDefinition(Symbol name) {
 FunName ForeignDefinitions::use(const FunName& name) {
   auto& [function, linkedName] = definitions_.at(name);
   if (!linkedName) {
-    // No name in Zemtal has a dollar or a slash.
-    linkedName = {{Symbol(fmt::format("${}/{}", name.atom.name.view(), name.arity))}, function.parameters.size()};
+    linkedName = {{helperName(name)}, function.parameters.size()};
     used_.push_back(name);
   }
   return *linkedName;
+}
+
+// No name in Zemtal has a dollar or a slash, so `$name/arity` meets none. The VM takes no atom of more than 255 bytes,
+// though: a longer name is cut short and numbered, as `$nam/arity#1`, and no full name ends so.
+Symbol ForeignDefinitions::helperName(const FunName& name) {
+  constexpr size_t kLongestAtom = 255;
+  std::string full = fmt::format("${}/{}", name.atom.name.view(), name.arity);
+  if (full.size() <= kLongestAtom) return Symbol(full);
+  std::string end = fmt::format("/{}#{}", name.arity, ++shortenedNames_);
+  std::string_view start = std::string_view(full).substr(0, kLongestAtom - end.size());
+  // Whole characters only.
+  while ((static_cast<unsigned char>(full[start.size()]) & 0xC0) == 0x80) start.remove_suffix(1);
+  return Symbol(fmt::format("{}{}", start, end));
 }
 
 std::vector<FunDef> ForeignDefinitions::link() {

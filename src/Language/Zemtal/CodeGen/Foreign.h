@@ -34,10 +34,12 @@ class ForeignDefinitions {
   };
 
   FunName use(const FunName& name);
+  Symbol helperName(const FunName& name);
 
   absl::flat_hash_map<FunName, Definition> definitions_;
   absl::flat_hash_map<Symbol, FunName> lastOfName_;
   std::vector<FunName> used_;
+  size_t shortenedNames_ = 0;
 };
 
 }  // namespace zemtal::codegen
