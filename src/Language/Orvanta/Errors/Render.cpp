@@ -44,8 +44,9 @@ Box docLinkParagraph(const PPEOptions& options, const ErrorMessage& message) {
 // Pruning comes first, so that the variables of a hint that is not shown get no number.
 Box page(const PPEOptions& options, const ErrorMessage& original) {
   Renumbering renumbering;
-  ErrorMessage message = onTypesInErrorMessage(options.fullHints ? original : pruneHints(original),
-                                               [&](Type type) { return renumbering.replaceUnknowns(type); });
+  ErrorMessage renumbered = onTypesInErrorMessage(options.fullHints ? original : pruneHints(original),
+                                                  [&](Type type) { return renumbering.replaceUnknowns(type); });
+  ErrorMessage message = renumbering.withQuantifiersApart(renumbered);
   Style style(options);
   Box text = message.body.match([&](const auto& body) { return explain(style, body); });
   return vcat({withHints(style, message.hints, indent(text)), renumbering.whereBlock(style),

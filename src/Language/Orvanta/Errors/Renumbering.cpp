@@ -1,11 +1,75 @@
 #include "Language/Orvanta/Errors/Renumbering.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include <absl/container/flat_hash_set.h>
+
+#include "Language/Orvanta/Errors/MessageTypes.h"
+
 namespace orvanta {
+namespace {
+
+std::string spelling(const Skolem& skolem) { return skolem.name.str() + std::to_string(skolem.number); }
+std::string spelling(const TUnknown& unknown) { return 't' + std::to_string(unknown.number); }
+
+// The names that the variables of some types have, free or bound, and those of their quantifiers alone.
+class VariableNames {
+ public:
+  void add(Type type) {
+    if (!type.contains<TypeVar, ForAll>() || !seen_.insert(type.identity()).second) return;
+    type.match([&](const TypeVar& variable) { all.insert(variable.name.str()); },
+               [&](const ForAll& quantifier) {
+                 all.insert(quantifier.name.str());
+                 bound.insert(quantifier.name.str());
+                 add(quantifier.body);
+               },
+               [&](const auto&) { forEachChild(type, [&](Type child) { add(child); }); });
+  }
+
+  std::set<std::string> all;
+  std::set<std::string> bound;
+
+ private:
+  absl::flat_hash_set<uintptr_t> seen_;
+};
+
+// Renames the quantifiers of one name and the variables they bind; a variable of that name that none binds is kept.
+class Rename {
+ public:
+  Rename(Symbol from, Symbol to) : from_(from), to_(to) {}
+
+  Type operator()(Type type) { return go(type, false); }
+
+ private:
+  Type go(Type type, bool bound) {
+    if (!type.contains<TypeVar, ForAll>()) return type;
+    if (auto known = done_.find({type.identity(), bound}); known != done_.end()) return known->second;
+    Type renamed = type.match<Type>(
+        [&](const TypeVar& variable) {
+          return bound && variable.name == from_ ? Type(TypeVar{variable.ann, to_}) : type;
+        },
+        [&](const ForAll& quantifier) -> Type {
+          if (quantifier.name != from_) return mapChildren(type, [&](Type child) { return go(child, bound); });
+          return ForAll{quantifier.ann, to_, quantifier.kind, go(quantifier.body, true), quantifier.scope};
+        },
+        [&](const auto&) { return mapChildren(type, [&](Type child) { return go(child, bound); }); });
+    done_.emplace(std::pair(type.identity(), bound), renamed);
+    return renamed;
+  }
+
+  Symbol from_;
+  Symbol to_;
+  absl::flat_hash_map<std::pair<uintptr_t, bool>, Type> done_;
+};
+
+}  // namespace
 
 template <class Variable>
 Variable Renumbering::renumber(std::map<int64_t, Variable>& met, Variable variable) {
   int64_t original = std::exchange(variable.number, static_cast<int64_t>(skolems_.size() + unknowns_.size()));
   variable.number = met.try_emplace(original, variable).first->second.number;
+  shown_.insert(spelling(variable));
   return variable;
 }
 
@@ -20,14 +84,37 @@ Type Renumbering::replaceUnknowns(Type type) {
   return replacement;
 }
 
+ErrorMessage Renumbering::withQuantifiersApart(const ErrorMessage& message) const {
+  if (shown_.empty()) return message;
+  VariableNames names;
+  onTypesInErrorMessage(message, [&](Type type) {
+    names.add(type);
+    return type;
+  });
+  std::set<std::string> clashing;
+  std::ranges::set_intersection(names.bound, shown_, std::inserter(clashing, clashing.end()));
+  ErrorMessage apart = message;
+  for (const std::string& name : clashing) {
+    std::string_view letters = std::string_view(name).substr(0, name.find_last_not_of("0123456789") + 1);
+    std::string fresh;
+    int64_t number = 0;
+    do fresh = std::string(letters) + std::to_string(number++);
+    while (names.all.contains(fresh) || shown_.contains(fresh));
+    names.all.insert(fresh);
+    Rename rename{Symbol(name), Symbol(fresh)};
+    apart = onTypesInErrorMessage(apart, [&](Type type) { return rename(type); });
+  }
+  return apart;
+}
+
 Box Renumbering::whereBlock(const Style& style) const {
   std::vector<Box> lines;
   for (const auto& [original, skolem] : skolems_) {
-    lines.push_back(line("{} is a rigid type variable", style.code(skolem.name.str() + std::to_string(skolem.number))));
+    lines.push_back(line("{} is a rigid type variable", style.code(spelling(skolem))));
     lines.push_back(line("  bound at {}", displayStartEndPos(skolem.ann.span)));
   }
   for (const auto& [original, unknown] : unknowns_)
-    lines.push_back(line("{} is an unknown type", style.code('t' + std::to_string(unknown.number))));
+    lines.push_back(line("{} is an unknown type", style.code(spelling(unknown))));
   return lines.empty() ? Box() : moveDown(1, hsep({"where", vcat(lines)}));
 }
 

@@ -192,6 +192,30 @@ where f2 is a rigid type variable
   EXPECT_THAT(plain({}, EscapedSkolem{"a"_sym, {}, skolem("a", 9)}), testing::EndsWith("\n    a9\n"));
 }
 
+TEST(Render, QuantifiersReadApartFromTheVariablesThatThePageExplains) {
+  // The quantifiers named a0 read as the rigid variable, so both take the lowest number that the page leaves free; the
+  // first a0, which no quantifier binds, is a name the user wrote and stays.
+  Type a0 = srcTypeVar("a0"_sym);
+  Type left = functionType(a0, srcForAll("a0"_sym, functionType(a0, skolem("a", 7))));
+  Type a1 = srcTypeVar("a1"_sym);
+  Type right = srcForAll("a1"_sym, functionType(a1, srcForAll("a0"_sym, functionType(a0, unknown(3)))));
+  EXPECT_EQ(plain({}, TypesDoNotUnify{left, right}), text(R"(
+  Could not match type
+
+    a0 -> (forall a2. a2 -> a0)
+
+  with type
+
+    forall a1. a1 -> (forall a2. a2 -> t1)
+
+
+
+where a0 is a rigid type variable
+        bound at (line 3, column 1 - line 3, column 5)
+      t1 is an unknown type
+)"));
+}
+
 TEST(Render, RowsShowOnlyTheirDifference) {
   Type left = row({{"b", tyChar}, {"a", tyFloat}, {"b", tyChar}, {"a", tyChar}}, srcTypeVar("r"_sym));
   Type right = row({{"b", tyChar}});
