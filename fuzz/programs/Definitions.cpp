@@ -69,9 +69,15 @@ Definition Generator::definition(Symbol name, const Scheme& scheme, size_t size)
   size_t most = scope_.mostParameters(scheme.type);
   size_t arity = random_.percent(60) ? most : random_.between(0, most);
   Type result = resultAfter(scheme.type, arity);
-  return {name, scheme, !scheme.variables.empty() || random_.percent(50),
-          arity == 0 ? List<Clause>{clause({}, result, Matching::Always, size)}
-                     : clauses(parametersOf(scheme.type).take(arity), result, size)};
+  bool hasSignature = !scheme.variables.empty() || random_.percent(50);
+  List<Clause> made = arity == 0 ? List<Clause>{clause({}, result, Matching::Always, size)}
+                                 : clauses(parametersOf(scheme.type).take(arity), result, size);
+  // A constant without a signature is generalised, so it keeps the quantifiers of its value where that is a head or a
+  // pattern guard, which the generator takes to have its monotype.
+  if (arity == 0 && !hasSignature)
+    hasSignature =
+        std::ranges::any_of(made.front().branches, [](const Branch& branch) { return mayBePolymorphic(branch.body); });
+  return {name, scheme, hasSignature, made};
 }
 
 // The last one, or the last ones together, take whatever the others leave.

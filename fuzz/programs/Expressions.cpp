@@ -1,15 +1,12 @@
 #include "Generator.h"
 
 namespace programs {
-namespace {
 
 bool mayBePolymorphic(Expr expr) {
   if (const auto* let = expr.as<Let>()) return mayBePolymorphic(let->body);
   const auto* reference = expr.as<Reference>();
   return reference != nullptr && (!reference->name.module.empty() || !reference->typeArguments.empty());
 }
-
-}  // namespace
 
 Expr Generator::expression(Type goal, size_t size) {
   if (size <= 1) return leaf(goal);

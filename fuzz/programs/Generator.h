@@ -10,6 +10,9 @@
 
 namespace programs {
 
+/// Whether the type checker may find quantifiers in the type of a value that the generator takes to be monomorphic.
+bool mayBePolymorphic(Expr expr);
+
 class Generator {
  public:
   explicit Generator(Random& random) : random_(random) {}
