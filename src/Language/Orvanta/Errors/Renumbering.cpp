@@ -3,35 +3,25 @@
 #include <algorithm>
 #include <iterator>
 
-#include <absl/container/flat_hash_set.h>
-
 #include "Language/Orvanta/Errors/MessageTypes.h"
+#include "Language/Orvanta/Pretty/Types.h"
+#include "Language/Orvanta/SharedTypes.h"
 
 namespace orvanta {
 namespace {
 
-std::string spelling(const Skolem& skolem) { return skolem.name.str() + std::to_string(skolem.number); }
-std::string spelling(const TUnknown& unknown) { return 't' + std::to_string(unknown.number); }
-
 // The names that the variables of some types have, free or bound, and those of their quantifiers alone.
-class VariableNames {
- public:
+struct VariableNames {
   void add(Type type) {
-    if (!type.contains<TypeVar, ForAll>() || !seen_.insert(type.identity()).second) return;
-    type.match([&](const TypeVar& variable) { all.insert(variable.name.str()); },
-               [&](const ForAll& quantifier) {
-                 all.insert(quantifier.name.str());
-                 bound.insert(quantifier.name.str());
-                 add(quantifier.body);
-               },
-               [&](const auto&) { forEachChild(type, [&](Type child) { add(child); }); });
+    for (Symbol name : usedTypeVariables(type)) all.insert(name.str());
+    visitEach<ForAll>(type, [&](const ForAll& quantifier) {
+      all.insert(quantifier.name.str());
+      bound.insert(quantifier.name.str());
+    });
   }
 
   std::set<std::string> all;
   std::set<std::string> bound;
-
- private:
-  absl::flat_hash_set<uintptr_t> seen_;
 };
 
 // Renames the quantifiers of one name and the variables they bind; a variable of that name that none binds is kept.
@@ -69,7 +59,7 @@ template <class Variable>
 Variable Renumbering::renumber(std::map<int64_t, Variable>& met, Variable variable) {
   int64_t original = std::exchange(variable.number, static_cast<int64_t>(skolems_.size() + unknowns_.size()));
   variable.number = met.try_emplace(original, variable).first->second.number;
-  shown_.insert(spelling(variable));
+  shown_.insert(displayName(variable));
   return variable;
 }
 
@@ -110,11 +100,11 @@ ErrorMessage Renumbering::withQuantifiersApart(const ErrorMessage& message) cons
 Box Renumbering::whereBlock(const Style& style) const {
   std::vector<Box> lines;
   for (const auto& [original, skolem] : skolems_) {
-    lines.push_back(line("{} is a rigid type variable", style.code(spelling(skolem))));
+    lines.push_back(line("{} is a rigid type variable", style.code(displayName(skolem))));
     lines.push_back(line("  bound at {}", displayStartEndPos(skolem.ann.span)));
   }
   for (const auto& [original, unknown] : unknowns_)
-    lines.push_back(line("{} is an unknown type", style.code(spelling(unknown))));
+    lines.push_back(line("{} is an unknown type", style.code(displayName(unknown))));
   return lines.empty() ? Box() : moveDown(1, hsep({"where", vcat(lines)}));
 }
 

@@ -65,7 +65,7 @@ class TypePrinter {
   Box layOut(int64_t depth, Type type) const {
     bool suggesting = options_.suggesting;
     return type.match<Box>(
-        [&](const TUnknown& unknown) { return suggesting ? "_" : 't' + std::to_string(unknown.number); },
+        [&](const TUnknown& unknown) { return suggesting ? "_" : displayName(unknown); },
         [](const TypeVar& variable) { return variable.name.view(); },
         [](const TypeLevelString& literal) { return prettyPrintString(literal.string); },
         [](const TypeWildcard& wildcard) { return wildcard.name ? '?' + wildcard.name->str() : "_"; },
@@ -74,7 +74,7 @@ class TypePrinter {
         [&](const TypeApp& app) { return application(depth, app); },
         [&](const ForAll& outermost) { return quantified(depth, outermost); },
         [&](const ConstrainedType& constrained) { return underConstraint(depth, constrained); },
-        [&](const Skolem& skolem) { return skolem.name.str() + (suggesting ? "" : std::to_string(skolem.number)); },
+        [&](const Skolem& skolem) { return suggesting ? skolem.name.str() : displayName(skolem); },
         [&](const REmpty&) { return options_.rowAsDiff ? "( ... )" : "()"; },
         [&](const RCons&) { return row(depth, '(', ')', type); },
         [&](const KindedType& kinded) {
@@ -142,6 +142,9 @@ class TypePrinter {
 };
 
 }  // namespace
+
+std::string displayName(const TUnknown& unknown) { return 't' + std::to_string(unknown.number); }
+std::string displayName(const Skolem& skolem) { return skolem.name.str() + std::to_string(skolem.number); }
 
 Box typeAsBox(int64_t depth, Type type, TypeRenderOptions options) { return TypePrinter(options).print(depth, type); }
 

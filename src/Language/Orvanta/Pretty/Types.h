@@ -18,6 +18,10 @@ struct TypeRenderOptions {
   bool rowAsDiff = false;   ///< a line `...` stands for entries that were left out of a row
 };
 
+/// How a type names an unknown or a rigid variable, unless it is suggesting.
+std::string displayName(const TUnknown& unknown);
+std::string displayName(const Skolem& skolem);
+
 Box typeAsBox(int64_t depth, Type type, TypeRenderOptions options = {});
 /// In parentheses, unless the type needs none as an argument.
 Box typeAtomAsBox(int64_t depth, Type type);
