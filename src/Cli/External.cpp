@@ -1,17 +1,21 @@
 #include "Cli/External.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <ranges>
+#include <vector>
 
 #include <absl/cleanup/cleanup.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,11 +50,103 @@ struct Pipe {
   FileDescriptor writing;
 };
 
-Pipe createPipe() {
+Pipe createPipe(int flags = 0) {
   std::array<int, 2> ends{};
-  if (::pipe2(ends.data(), O_CLOEXEC) != 0) throw FileError("<pipe>", "createPipe", errno);
+  if (::pipe2(ends.data(), O_CLOEXEC | flags) != 0) throw FileError("<pipe>", "createPipe", errno);
   return {FileDescriptor(ends[0]), FileDescriptor(ends[1])};
 }
+
+// The signals by which users stop a program. While another program runs, each of them that would end this one is
+// caught: that program is killed and waited for, and then this one ends as by the signal. Killed, because the Erlang VM
+// puts off SIGTERM until `main` or the compilation has returned.
+constexpr std::array kStopSignals{SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+
+std::atomic<int> stopSignal{0};
+std::atomic<int> stopPipeWriting{-1};
+
+extern "C" void noteStopSignal(int signal) {
+  int savedErrno = errno;
+  stopSignal.store(signal);
+  char byte = 0;
+  [[maybe_unused]] ssize_t written = ::write(stopPipeWriting.load(), &byte, 1);
+  errno = savedErrno;
+}
+
+// Catches the stop signals for as long as one lives. Programs may run on several threads at once; the first of these
+// to be made starts catching and the last to go stops it. Once a stop signal has come, the reading end of the pipe
+// stays readable, so that every thread that waits on a program sees it.
+class StopSignals {
+ public:
+  StopSignals() {
+    Catching& catching = state();
+    std::lock_guard lock(catching.mutex);
+    if (catching.users++ > 0) return;
+    struct sigaction caught{};
+    caught.sa_handler = noteStopSignal;
+    caught.sa_flags = SA_RESTART;
+    sigemptyset(&caught.sa_mask);
+    for (int signal : kStopSignals) {
+      struct sigaction previous{};
+      ::sigaction(signal, nullptr, &previous);
+      // One that is ignored, as `nohup` and a shell's `&` leave some, or that has a handler of its own, stays so.
+      if ((previous.sa_flags & SA_SIGINFO) != 0 || previous.sa_handler != SIG_DFL) continue;
+      ::sigaction(signal, &caught, nullptr);
+      catching.replaced.push_back({signal, previous});
+    }
+  }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+  // The program has ended by now; if a stop signal came meanwhile, this one ends as by it.
+  ~StopSignals() {
+    Catching& catching = state();
+    {
+      std::lock_guard lock(catching.mutex);
+      if (--catching.users == 0) {
+        for (const auto& [signal, previous] : catching.replaced) ::sigaction(signal, &previous, nullptr);
+        catching.replaced.clear();
+      }
+    }
+    if (int signal = stopSignal.load(); signal != 0) endAsBy(signal);
+  }
+
+  static int pipe() { return state().pipe.reading.number(); }
+
+  // Run in a new process before it becomes another program, where only what is safe in a signal handler may be done.
+  static void forgetInNewProcess() {
+    struct sigaction byDefault{};
+    byDefault.sa_handler = SIG_DFL;
+    for (int signal : kStopSignals) {
+      struct sigaction current{};
+      ::sigaction(signal, nullptr, &current);
+      if (current.sa_handler == noteStopSignal) ::sigaction(signal, &byDefault, nullptr);
+    }
+  }
+
+ private:
+  struct Catching {
+    std::mutex mutex;
+    int users = 0;
+    std::vector<std::pair<int, struct sigaction>> replaced;
+    Pipe pipe = createPipe(O_NONBLOCK);  // a handler must never wait
+    Catching() { stopPipeWriting.store(pipe.writing.number()); }
+  };
+
+  static Catching& state() {
+    static Catching catching;
+    return catching;
+  }
+
+  [[noreturn]] static void endAsBy(int signal) {
+    std::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    std::_Exit(128 + signal);  // not reached
+  }
+};
 
 // One of a program's two output streams.
 struct Relay {
@@ -73,51 +169,89 @@ struct Relay {
   }
 };
 
-void relayUntilClosed(Relay& output, Relay& errors) {
-  while (output.pipe.reading.isOpen() || errors.pipe.reading.isOpen()) {
-    std::array<pollfd, 2> ready{{{output.pipe.reading.number(), POLLIN, 0}, {errors.pipe.reading.number(), POLLIN, 0}}};
-    if (::poll(ready.data(), ready.size(), -1) < 0) throw FileError("<pipe>", "poll", errno);
+// A program that a signal ended has the negated number of the signal as its status.
+int waitFor(pid_t child) {
+  int status = 0;
+  if (::waitpid(child, &status, 0) < 0) throw FileError("<process>", "waitForProcess", errno);
+  return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// Passes on what the program prints until it has closed both streams and ended, or until a stop signal comes, which
+// kills it. Gives its status. Without a handle on the process, which old kernels lack, the end is only waited for.
+int relayUntilEnded(pid_t child, Relay& output, Relay& errors) {
+  FileDescriptor running(static_cast<int>(::syscall(SYS_pidfd_open, child, 0)));  // readable once it has ended
+  while (output.pipe.reading.isOpen() || errors.pipe.reading.isOpen() || running.isOpen()) {
+    std::array<pollfd, 4> ready{{{output.pipe.reading.number(), POLLIN, 0},
+                                 {errors.pipe.reading.number(), POLLIN, 0},
+                                 {StopSignals::pipe(), POLLIN, 0},
+                                 {running.number(), POLLIN, 0}}};
+    if (::poll(ready.data(), ready.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      throw FileError("<pipe>", "poll", errno);
+    }
+    if (ready[2].revents != 0) {
+      ::kill(child, SIGKILL);
+      break;
+    }
     if (ready[0].revents != 0) output.passOn();
     if (ready[1].revents != 0) errors.passOn();
+    if (ready[3].revents != 0) running.close();
   }
+  return waitFor(child);
+}
+
+// What a new process does to become the program, where only what is safe in a signal handler may be done. On a failure
+// it reports the error through `failures`.
+[[noreturn]] void becomeProgram(const std::string& path, char* const* words, pid_t parent, const sigset_t& signalMask,
+                                Pipe& output, Pipe& errors, Pipe& failures) {
+  // The program ends with this one, even if this one is killed.
+  if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
+  StopSignals::forgetInNewProcess();
+  // The signals that `prepareConsole` ignores would stay ignored.
+  struct sigaction byDefault{};
+  byDefault.sa_handler = SIG_DFL;
+  for (int signal : {SIGPIPE, SIGXFSZ}) ::sigaction(signal, &byDefault, nullptr);
+  ::pthread_sigmask(SIG_SETMASK, &signalMask, nullptr);
+
+  int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (input >= 0 && ::dup2(input, STDIN_FILENO) >= 0 && ::dup2(output.writing.number(), STDOUT_FILENO) >= 0 &&
+      ::dup2(errors.writing.number(), STDERR_FILENO) >= 0)
+    ::execve(path.c_str(), words, environ);
+  int error = errno;
+  [[maybe_unused]] ssize_t written = ::write(failures.writing.number(), &error, sizeof error);
+  ::_exit(127);
 }
 
 pid_t spawn(const std::string& path, std::vector<std::string> words, Pipe& output, Pipe& errors) {
   std::vector<char*> pointers;
   for (std::string& word : words) pointers.push_back(word.data());
   pointers.push_back(nullptr);
+  Pipe failures = createPipe();
+  pid_t parent = ::getpid();
 
-  posix_spawn_file_actions_t streams;
-  posix_spawn_file_actions_init(&streams);
-  posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&streams, output.writing.number(), STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&streams, errors.writing.number(), STDERR_FILENO);
+  // Until the new process has set its handlers back, a stop signal must not reach it.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  for (int signal : kStopSignals) sigaddset(&stopSignals, signal);
+  sigset_t signalMask;
+  ::pthread_sigmask(SIG_BLOCK, &stopSignals, &signalMask);
+  pid_t child = ::fork();
+  if (child == 0) becomeProgram(path, pointers.data(), parent, signalMask, output, errors, failures);
+  int forkError = errno;
+  ::pthread_sigmask(SIG_SETMASK, &signalMask, nullptr);
+  if (child < 0) throw FileError(path, "createProcess", forkError);
 
-  // The signals that `prepareConsole` ignores would stay ignored.
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGPIPE);
-  sigaddset(&signals, SIGXFSZ);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setsigdefault(&attributes, &signals);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
-  pid_t child = 0;
-  int error = ::posix_spawn(&child, path.c_str(), &streams, &attributes, pointers.data(), environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&streams);
-  if (error != 0) throw FileError(path, "createProcess", error);
   output.writing.close();
   errors.writing.close();
-  return child;
-}
-
-// A program that a signal ended has the negated number of the signal as its status.
-int waitFor(pid_t child) {
-  int status = 0;
-  if (::waitpid(child, &status, 0) < 0) throw FileError("<process>", "waitForProcess", errno);
-  return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+  failures.writing.close();
+  int error = 0;
+  ssize_t count = 0;
+  do {
+    count = ::read(failures.reading.number(), &error, sizeof error);
+  } while (count < 0 && errno == EINTR);
+  if (count <= 0) return child;
+  ::waitpid(child, nullptr, 0);
+  throw FileError(path, "createProcess", error);
 }
 
 void run(const std::vector<std::string>& words) {
@@ -127,12 +261,12 @@ void run(const std::vector<std::string>& words) {
     printError(lines);
     errorText += lines;
   }};
+  StopSignals stopSignals;
   pid_t child = spawn(findProgram(words.front()), words, output.pipe, errors.pipe);
   absl::Cleanup abandon = [child] { ::kill(child, SIGKILL); };
-  relayUntilClosed(output, errors);
+  int status = relayUntilEnded(child, output, errors);
   std::move(abandon).Cancel();
 
-  int status = waitFor(child);
   if (status == 0) return;
   throw std::runtime_error(fmt::format(
       "error running: {}\nexit status: {}{}\nstderr: {}", showCommand(words), status,

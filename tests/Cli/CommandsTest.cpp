@@ -1,8 +1,19 @@
 // The program as its users run it, with the real `erlc`, `erl`, `git` and `make`.
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <sstream>
+#include <thread>
+
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "Cli/Program.h"
 #include "Harness/TemporaryDirectory.h"
@@ -27,10 +38,77 @@ struct Outcome {
   }
 };
 
+// Waits until `condition` holds. A program on a busy machine may take long, but not this long.
+template <class Condition>
+bool eventually(Condition condition) {
+  using namespace std::chrono_literals;
+  for (auto deadline = std::chrono::steady_clock::now() + 120s; std::chrono::steady_clock::now() < deadline;
+       std::this_thread::sleep_for(10ms)) {
+    if (condition()) return true;
+  }
+  return false;
+}
+
+// One of the files that tell of a process; empty if the process has gone, even while it is read.
+std::string readOfProcess(pid_t process, const std::string& name) {
+  FileDescriptor file(::open(fmt::format("/proc/{}/{}", process, name).c_str(), O_RDONLY | O_CLOEXEC));
+  std::string text;
+  std::array<char, 4096> buffer;
+  for (ssize_t count = 0; file.isOpen() && (count = ::read(file.number(), buffer.data(), buffer.size())) > 0;)
+    text.append(buffer.data(), count);
+  return text;
+}
+
+// The fields of a process's `stat` that follow its name, which may hold blanks and parentheses; empty once it is gone.
+std::string statusOf(pid_t process) {
+  std::string text = readOfProcess(process, "stat");
+  size_t name = text.rfind(") ");
+  return name == std::string::npos ? "" : text.substr(name + 2);
+}
+
+// A zombie has ended too: whoever inherited it may not reap it.
+bool hasEnded(pid_t process) {
+  std::string status = statusOf(process);
+  return status.empty() || status[0] == 'Z' || status[0] == 'X';
+}
+
+// The processor time that it has had, in seconds.
+double secondsOf(pid_t process) {
+  std::istringstream fields(statusOf(process));
+  std::string field;
+  for (int skip = 0; skip < 11; ++skip) fields >> field;  // from the state to the faults of its children
+  double user = 0;
+  double system = 0;
+  fields >> user >> system;
+  return (user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// Each followed by a zero byte.
+std::string argumentsOf(pid_t process) { return readOfProcess(process, "cmdline"); }
+
+std::vector<pid_t> childrenOf(pid_t parent) {
+  std::vector<pid_t> children;
+  for (const std::string& name : listDirectory("/proc")) {
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::istringstream fields(statusOf(std::stoi(name)));
+    std::string state;
+    pid_t itsParent = 0;
+    if (fields >> state >> itsParent && itsParent == parent) children.push_back(std::stoi(name));
+  }
+  return children;
+}
+
 // The working directory has a name that would trip a shell or a pattern.
 class Commands : public ::testing::Test {
  protected:
   Commands() { createDirectory(root); }
+  // What a test started and what those started, if a test failed before they ended.
+  ~Commands() override {
+    for (pid_t process : started_) {
+      if (!hasEnded(process)) ::kill(process, SIGKILL);
+      ::waitpid(process, nullptr, WNOHANG);
+    }
+  }
 
   Outcome shell(const std::string& script) {
     scratch_.write("script", fmt::format("export DESTDIR='{}'; cd '{}' && zemtal() {{ '{}' \"$@\"; }}\n{}", destdir,
@@ -45,8 +123,84 @@ class Commands : public ::testing::Test {
   }
   std::vector<std::string> ebin() const { return listDirectory(root + "/ebin"); }
 
+  // A project whose `Main` prints `tag`, with no library.
+  void writeMain(std::string_view tag) {
+    write(".deps/zemtal/lib/.keep", "");
+    writeModule("src/Main.zt", "Main",
+                fmt::format("foreign import say :: String -> String\nmain :: String\nmain = say \"{}\"\n", tag));
+    write("src/Main.core",
+          "module 'Main' ['say'/1] attributes []\n'say'/1 = fun (T) -> call 'io':'format'(\"~s~n\", [T])\nend\n");
+  }
+
+  // A module beside `Main`, with so many functions that `erlc` takes a while to compile it.
+  void writeSlowModule(int functions) {
+    std::string module = "foreign import id :: String -> String\n";
+    for (int i = 0; i < functions; ++i) module += fmt::format("f{0} :: String -> String\nf{0} x = id (id x)\n", i);
+    writeModule("src/Slow.zt", "Slow", module);
+    write("src/Slow.core", "module 'Slow' ['id'/1] attributes []\n'id'/1 = fun (X) -> X\nend\n");
+  }
+
+  struct Started {
+    pid_t process = 0;
+    std::string out;
+    std::string err;
+  };
+
+  // Starts the program in `root`, as from a shell of the user's own, with every signal as it is by default.
+  Started start(std::string command) {
+    std::string name = scratch_ / std::to_string(started_.size());
+    Started started{0, name + ".out", name + ".err"};
+    FileDescriptor input(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    FileDescriptor output(::open(started.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    FileDescriptor errors(::open(started.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    std::array<char*, 3> words{program.data(), command.data(), nullptr};
+    started.process = ::fork();
+    if (started.process == 0) {
+      sigset_t none;
+      sigemptyset(&none);
+      ::sigprocmask(SIG_SETMASK, &none, nullptr);
+      for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) ::signal(signal, SIG_DFL);
+      rlimit noCore{0, 0};  // SIGQUIT would leave one
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      if (::chdir(root.c_str()) == 0 && ::dup2(input.number(), 0) == 0 && ::dup2(output.number(), 1) == 1 &&
+          ::dup2(errors.number(), 2) == 2)
+        ::execv(words[0], words.data());
+      ::_exit(127);
+    }
+    if (started.process < 0) throw FileError(program, "fork", errno);
+    started_.push_back(started.process);
+    return started;
+  }
+
+  // The program that `parent` runs with `argument`, noted so that it ends with the test, once `ready` holds for it; 0
+  // if there is none in time.
+  template <class Ready>
+  pid_t childOf(const Started& parent, std::string_view argument, Ready ready) {
+    pid_t child = 0;
+    eventually([&] {
+      std::vector<pid_t> children = childrenOf(parent.process);
+      child = children.empty() || argumentsOf(children[0]).find(argument) == std::string::npos ? 0 : children[0];
+      if (child != 0 && std::find(started_.begin(), started_.end(), child) == started_.end()) started_.push_back(child);
+      return (child != 0 && ready(child)) || hasEnded(parent.process);
+    });
+    return hasEnded(parent.process) ? 0 : child;
+  }
+
+  // Once it compiles: a virtual machine that has not started up yet would end by itself at its first output.
+  pid_t erlcOf(const Started& build, std::string_view module) {
+    return childOf(build, module, [](pid_t erlc) { return secondsOf(erlc) >= 1; });
+  }
+
+  // Its status as `waitpid` gives it, and what it printed.
+  static std::pair<int, Outcome> finish(const Started& started) {
+    int status = 0;
+    ::waitpid(started.process, &status, 0);
+    return {status, {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(started.out), readFile(started.err)}};
+  }
+
  private:
   TemporaryDirectory scratch_;
+  std::vector<pid_t> started_;
 
  protected:
   const std::string root = scratch_ / "my [p]roject*";
@@ -293,6 +447,54 @@ TEST_F(Commands, PassOnTheLinesOfAProgramAndReportItsFailure) {
 
   write("fake/erl", "#!/bin/sh\nkill -PIPE $$\n");
   EXPECT_THAT(shell("chmod +x fake/erl; PATH=fake zemtal run").err, HasSubstr("\nexit status: -13\nstderr: \n"));
+}
+
+// Whatever ends the program while `erlc` or `erl` runs ends that first, and then the program as by the same signal.
+TEST_F(Commands, EndTheProgramThatRunsBeforeEndingAsBySignal) {
+  writeMain("old");
+  writeSlowModule(8000);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+    Started build = start("build");
+    pid_t erlc = erlcOf(build, "Slow.core");
+    ASSERT_NE(erlc, 0) << finish(build).second;
+    ::kill(build.process, signal);
+    auto [status, outcome] = finish(build);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal) << ": " << outcome;
+    EXPECT_TRUE(hasEnded(erlc)) << strsignal(signal);
+  }
+
+  write("src/Slow.zt", "module Slow where\nforeign import forever :: String\n");
+  write("src/Slow.core",
+        "module 'Slow' ['forever'/0] attributes []\n'forever'/0 = fun () ->\n"
+        "  do call 'io':'format'(\"ready~n\", []) call 'timer':'sleep'('infinity')\nend\n");
+  writeModule("src/Main.zt", "Main", "import Slow\nmain :: String\nmain = forever\n");
+  ASSERT_EQ(shell("zemtal build").status, 0);
+  for (int signal : {SIGTERM, SIGINT}) {
+    Started run = start("run");
+    pid_t erl = childOf(run, "-noshell", [&](pid_t) { return readFile(run.out) == "ready\n"; });
+    ASSERT_NE(erl, 0) << finish(run).second;
+    ::kill(run.process, signal);
+    auto [status, outcome] = finish(run);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal) << ": " << outcome;
+    EXPECT_TRUE(hasEnded(erl)) << strsignal(signal);
+  }
+}
+
+// A killed build leaves nothing running that could write into a later build's `ebin`.
+TEST_F(Commands, RebuildOverWhatAKilledBuildLeft) {
+  writeMain("old");
+  writeSlowModule(8000);
+  Started build = start("build");
+  pid_t erlc = erlcOf(build, "Slow.core");
+  ASSERT_NE(erlc, 0) << finish(build).second;
+  ::kill(build.process, SIGKILL);
+  EXPECT_EQ(WTERMSIG(finish(build).first), SIGKILL);
+
+  writeMain("new");
+  EXPECT_EQ(shell("rm src/Slow.*; zemtal build >/dev/null && zemtal run"), (Outcome{0, "new\n", ""}));
+  ASSERT_TRUE(eventually([&] { return hasEnded(erlc); }));
+  EXPECT_EQ(shell("zemtal run"), (Outcome{0, "new\n", ""}));
+  EXPECT_THAT(ebin(), ElementsAre("Main.beam", "cache-db.json"));
 }
 
 }  // namespace
