@@ -8,6 +8,7 @@
 #include "Cli/Compile.h"
 #include "Cli/Discovery.h"
 #include "Cli/External.h"
+#include "Cli/FolderLock.h"
 #include "Language/Orvanta/Make/FileSystem.h"
 
 namespace zemtal {
@@ -80,6 +81,7 @@ Modules modulesNeededBy(const Modules& project, const Interfaces& built) {
 
 int buildProject(const std::string& installedLibrary) {
   std::string root = currentDirectory();
+  FileDescriptor held = holdFolderForBuild(root);
   bool libraryIsInstalled = isDirectory(installedLibrary);
   std::vector<std::string> sources =
       findSourceFiles(libraryIsInstalled ? installedLibrary : root + "/.deps/zemtal/lib");
@@ -103,6 +105,7 @@ int buildProject(const std::string& installedLibrary) {
 
 int buildLibraries() {
   std::string root = currentDirectory();
+  FileDescriptor held = holdFolderForBuild(root);
   std::vector<std::string> sources = findSourceFiles(root + "/lib");
 
   std::string ebin = root + "/ebin";

@@ -497,5 +497,42 @@ TEST_F(Commands, RebuildOverWhatAKilledBuildLeft) {
   EXPECT_THAT(ebin(), ElementsAre("Main.beam", "cache-db.json"));
 }
 
+// Builds of one folder take turns, and a run waits for the build under way; but a program that runs holds nothing.
+TEST_F(Commands, LetBuildsOfAFolderTakeTurns) {
+  const std::string buildWaits = "zemtal build: waiting for another build of this folder to end\n";
+  const std::string runWaits = "zemtal run: waiting for a build of this folder to end\n";
+  auto compiling = [](pid_t) { return true; };
+  writeMain("old");
+  writeSlowModule(3000);
+  Started first = start("build");
+  ASSERT_NE(childOf(first, "Slow.core", compiling), 0) << finish(first).second;
+  EXPECT_EQ(shell("zemtal run"), (Outcome{0, "old\n", runWaits}));
+  EXPECT_EQ(finish(first).second.status, 0);
+
+  first = start("build");
+  ASSERT_NE(childOf(first, "Slow.core", compiling), 0) << finish(first).second;
+  writeMain("new");
+  shell("rm src/Slow.*");
+  Started second = start("build");
+  Outcome firstOutcome = finish(first).second;
+  EXPECT_EQ(firstOutcome.status, 0) << firstOutcome;
+  EXPECT_EQ(firstOutcome.err, "");
+  EXPECT_EQ(finish(second).second, (Outcome{0, "Compiling Main\n", buildWaits}));
+  EXPECT_THAT(ebin(), ElementsAre("Main.beam", "cache-db.json"));
+  EXPECT_EQ(shell("zemtal run"), (Outcome{0, "new\n", ""}));
+
+  write("src/Slow.zt", "module Slow where\nforeign import forever :: String\n");
+  write("src/Slow.core",
+        "module 'Slow' ['forever'/0] attributes []\n'forever'/0 = fun () ->\n"
+        "  do call 'io':'format'(\"ready~n\", []) call 'timer':'sleep'('infinity')\nend\n");
+  writeModule("src/Main.zt", "Main", "import Slow\nmain :: String\nmain = forever\n");
+  ASSERT_EQ(shell("zemtal build").status, 0);
+  Started server = start("run");
+  ASSERT_NE(childOf(server, "-noshell", [&](pid_t) { return readFile(server.out) == "ready\n"; }), 0);
+  EXPECT_EQ(shell("zemtal build"), (Outcome{0, "Compiling Slow\nCompiling Main\n", ""}));
+  ::kill(server.process, SIGTERM);
+  EXPECT_EQ(WTERMSIG(finish(server).first), SIGTERM);
+}
+
 }  // namespace
 }  // namespace zemtal::testing
