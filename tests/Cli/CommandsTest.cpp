@@ -1,10 +1,10 @@
 // The program as its users run it, with the real `erlc`, `erl`, `git` and `make`.
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -83,6 +83,14 @@ double secondsOf(pid_t process) {
   return (user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
+// When it started, in the units of the system; empty once it is gone.
+std::string startOf(pid_t process) {
+  std::istringstream fields(statusOf(process));
+  std::string field;
+  for (int skip = 0; skip < 20; ++skip) fields >> field;  // from the state to the start
+  return field;
+}
+
 // Each followed by a zero byte.
 std::string argumentsOf(pid_t process) { return readOfProcess(process, "cmdline"); }
 
@@ -102,10 +110,11 @@ std::vector<pid_t> childrenOf(pid_t parent) {
 class Commands : public ::testing::Test {
  protected:
   Commands() { createDirectory(root); }
-  // What a test started and what those started, if a test failed before they ended.
+  // What a test started, and what those started, go with it, if they have not ended yet. A process is known by its
+  // number and the time at which it started, since another can take the number of one that has gone.
   ~Commands() override {
-    for (pid_t process : started_) {
-      if (!hasEnded(process)) ::kill(process, SIGKILL);
+    for (const auto& [process, startedAt] : started_) {
+      if (!hasEnded(process) && startOf(process) == startedAt) ::kill(process, SIGKILL);
       ::waitpid(process, nullptr, WNOHANG);
     }
   }
@@ -140,6 +149,15 @@ class Commands : public ::testing::Test {
     write("src/Slow.core", "module 'Slow' ['id'/1] attributes []\n'id'/1 = fun (X) -> X\nend\n");
   }
 
+  // A project whose program says that it is ready and then runs until it is ended, as a server does.
+  void writeServer() {
+    write("src/Slow.zt", "module Slow where\nforeign import forever :: String\n");
+    write("src/Slow.core",
+          "module 'Slow' ['forever'/0] attributes []\n'forever'/0 = fun () ->\n"
+          "  do call 'io':'format'(\"ready~n\", []) call 'timer':'sleep'('infinity')\nend\n");
+    writeModule("src/Main.zt", "Main", "import Slow\nmain :: String\nmain = forever\n");
+  }
+
   struct Started {
     pid_t process = 0;
     std::string out;
@@ -148,7 +166,7 @@ class Commands : public ::testing::Test {
 
   // Starts the program in `root`, as from a shell of the user's own, with every signal as it is by default.
   Started start(std::string command) {
-    std::string name = scratch_ / std::to_string(started_.size());
+    std::string name = scratch_ / fmt::format("started {}", ++startedCount_);
     Started started{0, name + ".out", name + ".err"};
     FileDescriptor input(::open("/dev/null", O_RDONLY | O_CLOEXEC));
     FileDescriptor output(::open(started.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
@@ -168,7 +186,7 @@ class Commands : public ::testing::Test {
       ::_exit(127);
     }
     if (started.process < 0) throw FileError(program, "fork", errno);
-    started_.push_back(started.process);
+    note(started.process);
     return started;
   }
 
@@ -180,15 +198,21 @@ class Commands : public ::testing::Test {
     eventually([&] {
       std::vector<pid_t> children = childrenOf(parent.process);
       child = children.empty() || argumentsOf(children[0]).find(argument) == std::string::npos ? 0 : children[0];
-      if (child != 0 && std::find(started_.begin(), started_.end(), child) == started_.end()) started_.push_back(child);
+      if (child != 0) note(child);
       return (child != 0 && ready(child)) || hasEnded(parent.process);
     });
     return hasEnded(parent.process) ? 0 : child;
   }
 
-  // Once it compiles: a virtual machine that has not started up yet would end by itself at its first output.
+  // Once it compiles, after a second of processor time. Caught sooner, an `erlc` that lost its `zemtal` would end by
+  // itself: its virtual machine, as it starts, writes to the pipe that has lost its reader.
   pid_t erlcOf(const Started& build, std::string_view module) {
     return childOf(build, module, [](pid_t erlc) { return secondsOf(erlc) >= 1; });
+  }
+
+  // The `erl` of a run of `writeServer`'s program, once the program is ready.
+  pid_t serverOf(const Started& run) {
+    return childOf(run, "-noshell", [&](pid_t) { return readFile(run.out) == "ready\n"; });
   }
 
   // Its status as `waitpid` gives it, and what it printed.
@@ -199,8 +223,11 @@ class Commands : public ::testing::Test {
   }
 
  private:
+  void note(pid_t process) { started_.try_emplace(process, startOf(process)); }
+
   TemporaryDirectory scratch_;
-  std::vector<pid_t> started_;
+  std::map<pid_t, std::string> started_;
+  int startedCount_ = 0;
 
  protected:
   const std::string root = scratch_ / "my [p]roject*";
@@ -463,15 +490,11 @@ TEST_F(Commands, EndTheProgramThatRunsBeforeEndingAsBySignal) {
     EXPECT_TRUE(hasEnded(erlc)) << strsignal(signal);
   }
 
-  write("src/Slow.zt", "module Slow where\nforeign import forever :: String\n");
-  write("src/Slow.core",
-        "module 'Slow' ['forever'/0] attributes []\n'forever'/0 = fun () ->\n"
-        "  do call 'io':'format'(\"ready~n\", []) call 'timer':'sleep'('infinity')\nend\n");
-  writeModule("src/Main.zt", "Main", "import Slow\nmain :: String\nmain = forever\n");
+  writeServer();
   ASSERT_EQ(shell("zemtal build").status, 0);
   for (int signal : {SIGTERM, SIGINT}) {
     Started run = start("run");
-    pid_t erl = childOf(run, "-noshell", [&](pid_t) { return readFile(run.out) == "ready\n"; });
+    pid_t erl = serverOf(run);
     ASSERT_NE(erl, 0) << finish(run).second;
     ::kill(run.process, signal);
     auto [status, outcome] = finish(run);
@@ -521,14 +544,10 @@ TEST_F(Commands, LetBuildsOfAFolderTakeTurns) {
   EXPECT_THAT(ebin(), ElementsAre("Main.beam", "cache-db.json"));
   EXPECT_EQ(shell("zemtal run"), (Outcome{0, "new\n", ""}));
 
-  write("src/Slow.zt", "module Slow where\nforeign import forever :: String\n");
-  write("src/Slow.core",
-        "module 'Slow' ['forever'/0] attributes []\n'forever'/0 = fun () ->\n"
-        "  do call 'io':'format'(\"ready~n\", []) call 'timer':'sleep'('infinity')\nend\n");
-  writeModule("src/Main.zt", "Main", "import Slow\nmain :: String\nmain = forever\n");
+  writeServer();
   ASSERT_EQ(shell("zemtal build").status, 0);
   Started server = start("run");
-  ASSERT_NE(childOf(server, "-noshell", [&](pid_t) { return readFile(server.out) == "ready\n"; }), 0);
+  ASSERT_NE(serverOf(server), 0);
   EXPECT_EQ(shell("zemtal build"), (Outcome{0, "Compiling Slow\nCompiling Main\n", ""}));
   ::kill(server.process, SIGTERM);
   EXPECT_EQ(WTERMSIG(finish(server).first), SIGTERM);
