@@ -61,6 +61,13 @@ Pipe createPipe(int flags = 0) {
 // puts off SIGTERM until `main` or the compilation has returned.
 constexpr std::array kStopSignals{SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 
+// Safe in a signal handler, and so in a new process before it becomes another program.
+void actByDefault(int signal) {
+  struct sigaction byDefault{};
+  byDefault.sa_handler = SIG_DFL;
+  ::sigaction(signal, &byDefault, nullptr);
+}
+
 std::atomic<int> stopSignal{0};
 std::atomic<int> stopPipeWriting{-1};
 
@@ -114,12 +121,10 @@ class StopSignals {
 
   // Run in a new process before it becomes another program, where only what is safe in a signal handler may be done.
   static void forgetInNewProcess() {
-    struct sigaction byDefault{};
-    byDefault.sa_handler = SIG_DFL;
     for (int signal : kStopSignals) {
       struct sigaction current{};
       ::sigaction(signal, nullptr, &current);
-      if (current.sa_handler == noteStopSignal) ::sigaction(signal, &byDefault, nullptr);
+      if (current.sa_handler == noteStopSignal) actByDefault(signal);
     }
   }
 
@@ -138,7 +143,7 @@ class StopSignals {
   }
 
   [[noreturn]] static void endAsBy(int signal) {
-    std::signal(signal, SIG_DFL);
+    actByDefault(signal);
     sigset_t only;
     sigemptyset(&only);
     sigaddset(&only, signal);
@@ -208,9 +213,7 @@ int relayUntilEnded(pid_t child, Relay& output, Relay& errors) {
   if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
   StopSignals::forgetInNewProcess();
   // The signals that `prepareConsole` ignores would stay ignored.
-  struct sigaction byDefault{};
-  byDefault.sa_handler = SIG_DFL;
-  for (int signal : {SIGPIPE, SIGXFSZ}) ::sigaction(signal, &byDefault, nullptr);
+  for (int signal : {SIGPIPE, SIGXFSZ}) actByDefault(signal);
   ::pthread_sigmask(SIG_SETMASK, &signalMask, nullptr);
 
   int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
