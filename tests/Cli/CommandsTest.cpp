@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -50,45 +51,43 @@ bool eventually(Condition condition) {
 }
 
 // One of the files that tell of a process; empty if the process has gone, even while it is read.
-std::string readOfProcess(pid_t process, const std::string& name) {
-  FileDescriptor file(::open(fmt::format("/proc/{}/{}", process, name).c_str(), O_RDONLY | O_CLOEXEC));
-  std::string text;
-  std::array<char, 4096> buffer;
-  for (ssize_t count = 0; file.isOpen() && (count = ::read(file.number(), buffer.data(), buffer.size())) > 0;)
-    text.append(buffer.data(), count);
-  return text;
+std::string readOfProcess(pid_t process, std::string_view name) {
+  try {
+    return readFile(fmt::format("/proc/{}/{}", process, name));
+  } catch (const FileError&) {
+    return "";
+  }
 }
 
-// The fields of a process's `stat` that follow its name, which may hold blanks and parentheses; empty once it is gone.
-std::string statusOf(pid_t process) {
+// The fields of a process's `stat` from its state on, after its name, which may hold blanks and parentheses; none
+// once it is gone.
+std::vector<std::string> statusOf(pid_t process) {
   std::string text = readOfProcess(process, "stat");
   size_t name = text.rfind(") ");
-  return name == std::string::npos ? "" : text.substr(name + 2);
+  std::istringstream fields(name == std::string::npos ? "" : text.substr(name + 2));
+  return {std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
 }
+
+// Where `statusOf` has them.
+enum StatusField : size_t { kState = 0, kParent = 1, kUserTime = 11, kSystemTime = 12, kStartTime = 19 };
 
 // A zombie has ended too: whoever inherited it may not reap it.
 bool hasEnded(pid_t process) {
-  std::string status = statusOf(process);
-  return status.empty() || status[0] == 'Z' || status[0] == 'X';
+  std::vector<std::string> status = statusOf(process);
+  return status.empty() || status[kState] == "Z" || status[kState] == "X";
 }
 
 // The processor time that it has had, in seconds.
 double secondsOf(pid_t process) {
-  std::istringstream fields(statusOf(process));
-  std::string field;
-  for (int skip = 0; skip < 11; ++skip) fields >> field;  // from the state to the faults of its children
-  double user = 0;
-  double system = 0;
-  fields >> user >> system;
-  return (user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+  std::vector<std::string> status = statusOf(process);
+  if (status.size() <= kSystemTime) return 0;
+  return (std::stod(status[kUserTime]) + std::stod(status[kSystemTime])) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
 // When it started, in the units of the system; empty once it is gone.
 std::string startOf(pid_t process) {
-  std::istringstream fields(statusOf(process));
-  std::string field;
-  for (int skip = 0; skip < 20; ++skip) fields >> field;  // from the state to the start
-  return field;
+  std::vector<std::string> status = statusOf(process);
+  return status.size() > kStartTime ? status[kStartTime] : "";
 }
 
 // Each followed by a zero byte.
@@ -98,10 +97,8 @@ std::vector<pid_t> childrenOf(pid_t parent) {
   std::vector<pid_t> children;
   for (const std::string& name : listDirectory("/proc")) {
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::istringstream fields(statusOf(std::stoi(name)));
-    std::string state;
-    pid_t itsParent = 0;
-    if (fields >> state >> itsParent && itsParent == parent) children.push_back(std::stoi(name));
+    std::vector<std::string> status = statusOf(std::stoi(name));
+    if (status.size() > kParent && status[kParent] == std::to_string(parent)) children.push_back(std::stoi(name));
   }
   return children;
 }
@@ -478,16 +475,19 @@ TEST_F(Commands, PassOnTheLinesOfAProgramAndReportItsFailure) {
 
 // Whatever ends the program while `erlc` or `erl` runs ends that first, and then the program as by the same signal.
 TEST_F(Commands, EndTheProgramThatRunsBeforeEndingAsBySignal) {
+  auto endAndCheck = [](int signal, const Started& started, pid_t program) {
+    ::kill(started.process, signal);
+    auto [status, outcome] = finish(started);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal) << ": " << outcome;
+    EXPECT_TRUE(hasEnded(program)) << strsignal(signal);
+  };
   writeMain("old");
   writeSlowModule(8000);
   for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     Started build = start("build");
     pid_t erlc = erlcOf(build, "Slow.core");
     ASSERT_NE(erlc, 0) << finish(build).second;
-    ::kill(build.process, signal);
-    auto [status, outcome] = finish(build);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal) << ": " << outcome;
-    EXPECT_TRUE(hasEnded(erlc)) << strsignal(signal);
+    endAndCheck(signal, build, erlc);
   }
 
   writeServer();
@@ -496,10 +496,7 @@ TEST_F(Commands, EndTheProgramThatRunsBeforeEndingAsBySignal) {
     Started run = start("run");
     pid_t erl = serverOf(run);
     ASSERT_NE(erl, 0) << finish(run).second;
-    ::kill(run.process, signal);
-    auto [status, outcome] = finish(run);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal) << ": " << outcome;
-    EXPECT_TRUE(hasEnded(erl)) << strsignal(signal);
+    endAndCheck(signal, run, erl);
   }
 }
 
