@@ -27,6 +27,10 @@ char32_t toLower(char32_t c) { return static_cast<char32_t>(utf8proc_tolower(sta
 
 bool isWhitespace(char32_t c) { return (c >= '\t' && c <= '\r') || categoryOf(c) == Category::Zs; }
 
+bool isAsciiText(std::string_view text) {
+  return std::ranges::all_of(text, [](unsigned char byte) { return isAscii(byte); });
+}
+
 bool isValidUtf8(std::string_view text) {
   while (!text.empty()) {
     utf8proc_int32_t c = 0;

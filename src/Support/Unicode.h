@@ -28,6 +28,7 @@ char32_t toLower(char32_t c);
 bool isWhitespace(char32_t c);
 
 bool isValidUtf8(std::string_view text);
+bool isAsciiText(std::string_view text);
 
 /// Removes the first character of a text that is not empty and returns it. A malformed byte reads as U+FFFD.
 char32_t takeCodePoint(std::string_view& text);

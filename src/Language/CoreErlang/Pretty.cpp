@@ -35,10 +35,6 @@ bool isSafeInString(unsigned char byte) { return (byte >= ' ' && byte <= '~') ||
 
 Doc decimal(size_t number) { return Doc::copyOf(std::to_string(number)); }
 
-bool isAsciiText(std::string_view text) {
-  return std::ranges::all_of(text, [](unsigned char byte) { return isAscii(byte); });
-}
-
 // `erlc` reads a variable byte by byte, as Latin-1, so to it the UTF-8 of a letter beyond ASCII is no letter. A name
 // with such a letter is spelled "_" and the name, with each character beyond ASCII, and each "@", written as "@", its
 // code in hexadecimal and "@". Two such names are never spelled alike, but one may be spelled as a name in ASCII is.

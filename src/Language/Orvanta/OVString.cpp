@@ -61,8 +61,7 @@ OVString OVString::fromString(std::u32string_view characters) {
 }
 
 OVString OVString::fromUtf8(std::string_view text) {
-  bool ascii = std::ranges::all_of(text, [](unsigned char byte) { return isAscii(byte); });
-  return ascii ? OVString(text) : fromString(decodeUtf8(text));
+  return isAsciiText(text) ? OVString(text) : fromString(decodeUtf8(text));
 }
 
 std::u16string OVString::units() const {
