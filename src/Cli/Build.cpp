@@ -23,15 +23,17 @@ class OutputDirectory {
  public:
   explicit OutputDirectory(std::string path) : path_(std::move(path)) {}
 
-  // One run of `erlc` for all of them.
+  // One run of `erlc` for all of them, which fails unless it writes each `.beam`.
   void compileTogether(const Modules& modules) const {
     std::vector<std::string> arguments{"-o", path_};
+    std::vector<std::string> beams;
     for (const std::string& module : modules) {
       // `erlc` writes to this name first, and would follow a link.
       ::unlink(pathOf(module + ".bea#").c_str());
       arguments.push_back(pathOf(module).append(kCore));
+      beams.push_back(pathOf(module).append(".beam"));
     }
-    if (!modules.empty()) runExternal("erlc", arguments);
+    if (!modules.empty()) runExternal("erlc", arguments, beams);
   }
 
   // One run of `erlc` for each, after which its `.core` file is removed.

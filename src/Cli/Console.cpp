@@ -1,10 +1,15 @@
 #include "Cli/Console.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "Language/Orvanta/Make/FileSystem.h"
@@ -12,10 +17,30 @@
 namespace zemtal {
 namespace {
 
+std::mutex writing;  // so that a text is written whole
+
 void print(int stream, std::string_view name, std::string_view text) {
-  static std::mutex mutex;
-  std::lock_guard lock(mutex);
+  std::lock_guard lock(writing);
   orvanta::writeAll(stream, name, text);
+}
+
+std::string_view printUntil(int stream, std::string_view name, std::string_view text, int stop) {
+  std::lock_guard lock(writing);
+  while (!text.empty()) {
+    std::array<pollfd, 2> ready{{{stream, POLLOUT, 0}, {stop, POLLIN, 0}}};
+    if (::poll(ready.data(), ready.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      throw orvanta::FileError(name, "poll", errno);
+    }
+    if (ready[0].revents == 0) break;
+    // A pipe that polls as writable takes this much without waiting.
+    ssize_t count = ::write(stream, text.data(), std::min(text.size(), size_t{PIPE_BUF}));
+    if (count >= 0)
+      text.remove_prefix(count);
+    else if (errno != EAGAIN && errno != EINTR)
+      throw orvanta::FileError(name, "writeFile", errno);
+  }
+  return text;
 }
 
 }  // namespace
@@ -33,6 +58,14 @@ void prepareConsole() {
 void printOutput(std::string_view text) { print(STDOUT_FILENO, "<stdout>", text); }
 
 void printError(std::string_view text) { print(STDERR_FILENO, "<stderr>", text); }
+
+std::string_view printOutputUntil(std::string_view text, int stop) {
+  return printUntil(STDOUT_FILENO, "<stdout>", text, stop);
+}
+
+std::string_view printErrorUntil(std::string_view text, int stop) {
+  return printUntil(STDERR_FILENO, "<stderr>", text, stop);
+}
 
 bool errorStreamHasColor() {
   const char* terminal = std::getenv("TERM");

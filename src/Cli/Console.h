@@ -13,6 +13,11 @@ void prepareConsole();
 void printOutput(std::string_view text);
 void printError(std::string_view text);
 
+/// As above, but the stream is waited for only until `stop` is readable, and from then on only what it takes at once is
+/// written. Gives back what was not written.
+std::string_view printOutputUntil(std::string_view text, int stop);
+std::string_view printErrorUntil(std::string_view text, int stop);
+
 bool errorStreamHasColor();
 
 }  // namespace zemtal

@@ -1,5 +1,6 @@
 #include "Cli/External.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -155,22 +156,28 @@ class StopSignals {
 
 // One of a program's two output streams.
 struct Relay {
-  std::function<void(std::string_view)> print;
+  // Gives back what it did not write, which it leaves only once a stop signal has come.
+  std::function<std::string_view(std::string_view)> print;
   Pipe pipe = createPipe();
-  std::string unfinishedLine;
+  std::string held;  // read but not written: the line until it is finished, and what a stop signal held up
 
   void passOn() {
     std::array<char, 1 << 16> buffer;
     ssize_t count = ::read(pipe.reading.number(), buffer.data(), buffer.size());
     if (count <= 0) {
       pipe.reading.close();
-      if (!unfinishedLine.empty()) print(unfinishedLine + '\n');
+      passOnTheRest();
       return;
     }
-    std::string_view text(buffer.data(), count);
-    size_t wholeLines = text.rfind('\n') + 1;  // 0 when there is no newline, as npos + 1 wraps round
-    if (wholeLines > 0) print(std::exchange(unfinishedLine, {}).append(text.substr(0, wholeLines)));
-    unfinishedLine += text.substr(wholeLines);
+    held.append(buffer.data(), count);
+    size_t wholeLines = held.rfind('\n') + 1;  // 0 when there is no newline, as npos + 1 wraps round
+    held.erase(0, wholeLines - print(std::string_view(held).substr(0, wholeLines)).size());
+  }
+
+  // Once the stream has closed or the program has been killed, with the last line finished.
+  void passOnTheRest() {
+    if (!held.empty() && held.back() != '\n') held += '\n';
+    held.erase(0, held.size() - print(held).size());
   }
 };
 
@@ -182,7 +189,8 @@ int waitFor(pid_t child) {
 }
 
 // Passes on what the program prints until it has closed both streams and ended, or until a stop signal comes, which
-// kills it. Gives its status. Without a handle on the process, which old kernels lack, the end is only waited for.
+// kills it; what had been read by then is passed on as far as the streams take it at once. Gives its status. Without a
+// handle on the process, which old kernels lack, the end is only waited for.
 int relayUntilEnded(pid_t child, Relay& output, Relay& errors) {
   FileDescriptor running(static_cast<int>(::syscall(SYS_pidfd_open, child, 0)));  // readable once it has ended
   while (output.pipe.reading.isOpen() || errors.pipe.reading.isOpen() || running.isOpen()) {
@@ -202,13 +210,46 @@ int relayUntilEnded(pid_t child, Relay& output, Relay& errors) {
     if (ready[1].revents != 0) errors.passOn();
     if (ready[3].revents != 0) running.close();
   }
-  return waitFor(child);
+  int status = waitFor(child);
+  output.passOnTheRest();
+  errors.passOnTheRest();
+  return status;
+}
+
+bool isIgnored(int signal) {
+  struct sigaction current{};
+  ::sigaction(signal, nullptr, &current);
+  return (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_IGN;
+}
+
+// This one's, for the program. The Erlang VM catches SIGINT and SIGQUIT even where they are ignored, and on SIGINT it
+// shows its break menu, reads the end of its input and exits with status 0: `erlc` would stop with nothing written and
+// pass. `+Bd`, ahead of any flags of the user's, has the VM leave both as it found them.
+std::vector<std::string> environmentForProgram() {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) variables.emplace_back(*variable);
+  if (!isIgnored(SIGINT) && !isIgnored(SIGQUIT)) return variables;
+  constexpr std::string_view kFlags = "ERL_AFLAGS=";
+  auto flags =
+      std::ranges::find_if(variables, [&](const std::string& variable) { return variable.starts_with(kFlags); });
+  if (flags == variables.end())
+    variables.push_back(std::string(kFlags) + "+Bd");
+  else
+    flags->insert(kFlags.size(), "+Bd ");
+  return variables;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& words) {
+  std::vector<char*> pointers;
+  for (std::string& word : words) pointers.push_back(word.data());
+  pointers.push_back(nullptr);
+  return pointers;
 }
 
 // What a new process does to become the program, where only what is safe in a signal handler may be done. On a failure
 // it reports the error through `failures`.
-[[noreturn]] void becomeProgram(const std::string& path, char* const* words, pid_t parent, const sigset_t& signalMask,
-                                Pipe& output, Pipe& errors, Pipe& failures) {
+[[noreturn]] void becomeProgram(const std::string& path, char* const* words, char* const* environment, pid_t parent,
+                                const sigset_t& signalMask, Pipe& output, Pipe& errors, Pipe& failures) {
   // The program ends with this one, even if this one is killed.
   if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
   StopSignals::forgetInNewProcess();
@@ -219,16 +260,16 @@ int relayUntilEnded(pid_t child, Relay& output, Relay& errors) {
   int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (input >= 0 && ::dup2(input, STDIN_FILENO) >= 0 && ::dup2(output.writing.number(), STDOUT_FILENO) >= 0 &&
       ::dup2(errors.writing.number(), STDERR_FILENO) >= 0)
-    ::execve(path.c_str(), words, environ);
+    ::execve(path.c_str(), words, environment);
   int error = errno;
   [[maybe_unused]] ssize_t written = ::write(failures.writing.number(), &error, sizeof error);
   ::_exit(127);
 }
 
 pid_t spawn(const std::string& path, std::vector<std::string> words, Pipe& output, Pipe& errors) {
-  std::vector<char*> pointers;
-  for (std::string& word : words) pointers.push_back(word.data());
-  pointers.push_back(nullptr);
+  std::vector<char*> arguments = pointersTo(words);
+  std::vector<std::string> variables = environmentForProgram();
+  std::vector<char*> environment = pointersTo(variables);
   Pipe failures = createPipe();
   pid_t parent = ::getpid();
 
@@ -239,7 +280,8 @@ pid_t spawn(const std::string& path, std::vector<std::string> words, Pipe& outpu
   sigset_t signalMask;
   ::pthread_sigmask(SIG_BLOCK, &stopSignals, &signalMask);
   pid_t child = ::fork();
-  if (child == 0) becomeProgram(path, pointers.data(), parent, signalMask, output, errors, failures);
+  if (child == 0)
+    becomeProgram(path, arguments.data(), environment.data(), parent, signalMask, output, errors, failures);
   int forkError = errno;
   ::pthread_sigmask(SIG_SETMASK, &signalMask, nullptr);
   if (child < 0) throw FileError(path, "createProcess", forkError);
@@ -257,12 +299,12 @@ pid_t spawn(const std::string& path, std::vector<std::string> words, Pipe& outpu
   throw FileError(path, "createProcess", error);
 }
 
-void run(const std::vector<std::string>& words) {
+void run(const std::vector<std::string>& words, const std::vector<std::string>& made) {
   std::string errorText;
-  Relay output{printOutput};
+  Relay output{[](std::string_view lines) { return printOutputUntil(lines, StopSignals::pipe()); }};
   Relay errors{[&](std::string_view lines) {
-    printError(lines);
     errorText += lines;
+    return printErrorUntil(lines, StopSignals::pipe());
   }};
   StopSignals stopSignals;
   pid_t child = spawn(findProgram(words.front()), words, output.pipe, errors.pipe);
@@ -270,19 +312,27 @@ void run(const std::vector<std::string>& words) {
   int status = relayUntilEnded(child, output, errors);
   std::move(abandon).Cancel();
 
-  if (status == 0) return;
-  throw std::runtime_error(fmt::format(
-      "error running: {}\nexit status: {}{}\nstderr: {}", showCommand(words), status,
-      status == 127 ? ". exit code 127 usually means the command does not exist (in the PATH)" : "", errorText));
+  std::string failure;
+  if (status != 0) {
+    failure =
+        fmt::format("exit status: {}{}", status,
+                    status == 127 ? ". exit code 127 usually means the command does not exist (in the PATH)" : "");
+  } else if (auto missing = std::ranges::find_if_not(made, pathExists); missing != made.end()) {
+    failure = fmt::format("exit status: 0, but it did not write {}", *missing);
+  } else {
+    return;
+  }
+  throw std::runtime_error(fmt::format("error running: {}\n{}\nstderr: {}", showCommand(words), failure, errorText));
 }
 
 }  // namespace
 
-void runExternal(const std::string& program, const std::vector<std::string>& arguments) {
+void runExternal(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& made) {
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   try {
-    run(words);
+    run(words, made);
   } catch (const std::runtime_error& failure) {
     throw std::runtime_error(
         fmt::format("\nRan commands: \n{}\nwhich {}\n\nException: {}", showCommand(words), program, failure.what()));

@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,11 +21,13 @@
 #include "Cli/Program.h"
 #include "Harness/TemporaryDirectory.h"
 #include "Language/Orvanta/Make/Cache.h"
+#include "Support/FunctionRef.h"
 
 namespace zemtal::testing {
 namespace {
 
 using namespace orvanta;
+using support::FunctionRef;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -146,12 +150,12 @@ class Commands : public ::testing::Test {
     write("src/Slow.core", "module 'Slow' ['id'/1] attributes []\n'id'/1 = fun (X) -> X\nend\n");
   }
 
-  // A project whose program says that it is ready and then runs until it is ended, as a server does.
-  void writeServer() {
+  // A project whose program does `first`, a Core Erlang expression, and then runs until it is ended, as a server does.
+  void writeServer(std::string_view first = "call 'io':'format'(\"ready~n\", [])") {
     write("src/Slow.zt", "module Slow where\nforeign import forever :: String\n");
-    write("src/Slow.core",
-          "module 'Slow' ['forever'/0] attributes []\n'forever'/0 = fun () ->\n"
-          "  do call 'io':'format'(\"ready~n\", []) call 'timer':'sleep'('infinity')\nend\n");
+    write("src/Slow.core", fmt::format("module 'Slow' ['forever'/0] attributes []\n'forever'/0 = fun () ->\n"
+                                       "  do {} call 'timer':'sleep'('infinity')\nend\n",
+                                       first));
     writeModule("src/Main.zt", "Main", "import Slow\nmain :: String\nmain = forever\n");
   }
 
@@ -161,8 +165,9 @@ class Commands : public ::testing::Test {
     std::string err;
   };
 
-  // Starts the program in `root`, as from a shell of the user's own, with every signal as it is by default.
-  Started start(std::string command) {
+  // Starts the program in `root`, as from a shell of the user's own, with every signal as it is by default and then
+  // with what `prepare` changes in the new process.
+  Started start(std::string command, FunctionRef<void()> prepare = [] {}) {
     std::string name = scratch_ / fmt::format("started {}", ++startedCount_);
     Started started{0, name + ".out", name + ".err"};
     FileDescriptor input(::open("/dev/null", O_RDONLY | O_CLOEXEC));
@@ -178,8 +183,10 @@ class Commands : public ::testing::Test {
       rlimit noCore{0, 0};  // SIGQUIT would leave one
       ::setrlimit(RLIMIT_CORE, &noCore);
       if (::chdir(root.c_str()) == 0 && ::dup2(input.number(), 0) == 0 && ::dup2(output.number(), 1) == 1 &&
-          ::dup2(errors.number(), 2) == 2)
+          ::dup2(errors.number(), 2) == 2) {
+        prepare();
         ::execv(words[0], words.data());
+      }
       ::_exit(127);
     }
     if (started.process < 0) throw FileError(program, "fork", errno);
@@ -497,6 +504,85 @@ TEST_F(Commands, EndTheProgramThatRunsBeforeEndingAsBySignal) {
     pid_t erl = serverOf(run);
     ASSERT_NE(erl, 0) << finish(run).second;
     endAndCheck(signal, run, erl);
+  }
+}
+
+// A stop signal ends the program at once even while what it prints cannot be written, and it passes on what it had read
+// of the program's output where it still can.
+TEST_F(Commands, EndARunPromptlyAndPassOnWhatItHadRead) {
+  writeMain("unused");
+  writeServer("call 'io':'put_chars'(call 'lists':'duplicate'(200000, [108, 105, 110, 101, 10]))");  // "line\n"
+  ASSERT_EQ(shell("zemtal build").status, 0);
+  for (int signal : {SIGTERM, SIGINT}) {
+    std::array<int, 2> ends{};
+    ASSERT_EQ(::pipe2(ends.data(), O_CLOEXEC), 0);
+    FileDescriptor reading(ends[0]);
+    FileDescriptor writing(ends[1]);
+    Started run = start("run", [&] { ::dup2(writing.number(), STDOUT_FILENO); });
+    ASSERT_TRUE(eventually([&] {
+      pollfd full{writing.number(), POLLOUT, 0};
+      return (::poll(&full, 1, 0) == 0) || hasEnded(run.process);
+    }));
+    pid_t erl = childOf(run, "-noshell", [](pid_t) { return true; });
+    ASSERT_NE(erl, 0) << finish(run).second;
+    ::kill(run.process, signal);
+    EXPECT_TRUE(eventually([&] { return hasEnded(run.process); })) << strsignal(signal);
+    ::kill(run.process, SIGKILL);
+    EXPECT_EQ(WTERMSIG(finish(run).first), signal);
+    EXPECT_TRUE(hasEnded(erl)) << strsignal(signal);
+  }
+
+  writeServer("call 'io':'format'(\"started~n50% done\", [])");
+  ASSERT_EQ(shell("zemtal build").status, 0);
+  Started run = start("run");
+  ASSERT_TRUE(eventually([&] { return readFile(run.out) == "started\n" || hasEnded(run.process); }));
+  ::kill(run.process, SIGTERM);
+  auto [status, outcome] = finish(run);
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(outcome, (Outcome{-1, "started\n50% done\n", ""}));
+}
+
+// An interrupt that the caller ignores leaves the build as it was; and one that reaches `erlc` alone makes no build
+// pass that lacks a `.beam`.
+TEST_F(Commands, BuildEveryBeamThroughAnInterruptThatIsIgnored) {
+  writeMain("main");
+  writeSlowModule(8000);
+  const std::vector<std::string> built{"Main.beam", "Slow.beam", "cache-db.json"};
+
+  // As in a shell at a terminal, where the user presses Ctrl-C.
+  int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_TRUE(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+  FileDescriptor held(terminal);
+  std::string terminalName = ::ptsname(terminal);
+  Started build = start("build", [&] {
+    ::setsid();
+    int own = ::open(terminalName.c_str(), O_RDWR);
+    ::ioctl(own, TIOCSCTTY, 0);
+    ::dup2(own, STDIN_FILENO);
+    ::signal(SIGINT, SIG_IGN);
+  });
+  ASSERT_NE(erlcOf(build, "Slow.core"), 0) << finish(build).second;
+  char interrupt = 3;
+  ASSERT_EQ(::write(terminal, &interrupt, 1), 1);
+  Outcome outcome = finish(build).second;
+  EXPECT_EQ(outcome, (Outcome{0, "Compiling Main\nCompiling Slow\n", ""}));
+  EXPECT_EQ(ebin(), built);
+
+  // Sent to `erlc` by hand, by a caller that ignores it or not.
+  for (bool ignored : {true, false}) {
+    build = start("build", [&] { ::signal(SIGINT, ignored ? SIG_IGN : SIG_DFL); });
+    pid_t erlc = erlcOf(build, "Slow.core");
+    ASSERT_NE(erlc, 0) << finish(build).second;
+    ::kill(erlc, SIGINT);
+    outcome = finish(build).second;
+    if (ignored) {
+      EXPECT_EQ(outcome.status, 0) << outcome;
+      EXPECT_EQ(ebin(), built);
+    } else {
+      // The virtual machine shows its break menu and ends with status 0, having written nothing.
+      EXPECT_EQ(outcome.status, 1) << outcome;
+      EXPECT_THAT(outcome.err, HasSubstr("exit status: 0, but it did not write")) << outcome;
+    }
   }
 }
 
