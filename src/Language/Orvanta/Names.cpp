@@ -42,10 +42,14 @@ bool isBuiltinModuleName(ModuleName name) {
   return dotted == "Prim" || dotted.starts_with("Prim.");
 }
 
+Ident renamedInstance(Ident name, size_t number) {
+  return Ident(Symbol(symbolOf(name).str() + '$' + std::to_string(number)));
+}
+
 std::string runIdent(Ident ident) {
   if (ident.isUnused()) return "$__unused";
   std::string name = ident.name().value_or(Symbol()).str();
-  return ident.isPlain() ? name : '$' + name + std::to_string(ident.number());
+  return ident.isPlain() ? name.substr(0, name.find('$')) : '$' + name + std::to_string(ident.number());
 }
 
 std::string showOp(OpName name) { return '(' + name.runOpName.str() + ')'; }

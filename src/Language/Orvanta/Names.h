@@ -171,7 +171,12 @@ inline std::string runModuleName(ModuleName name) { return name.dotted().str(); 
 /// Whether the first segment is `Prim`.
 bool isBuiltinModuleName(ModuleName name);
 
-/// `x`, `$3`, `$v3` or `$__unused`.
+/// The name of an instance whose own name, made from its class and its head, is taken: that name, a `$` and a number.
+/// No source can write it, and no generated name has it, for those begin with the `$`.
+Ident renamedInstance(Ident name, size_t number);
+
+/// `x`, `$3`, `$v3` or `$__unused`. A renamed instance is shown by the name that it was made from, which is the one
+/// that its user knows.
 std::string runIdent(Ident ident);
 
 /// The text of a name, interned.

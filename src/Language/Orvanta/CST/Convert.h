@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <absl/container/flat_hash_map.h>
+
 #include "Language/Orvanta/AST/Declarations.h"
 #include "Language/Orvanta/CST/Declarations.h"
 #include "Language/Orvanta/CST/Errors.h"
@@ -57,6 +59,7 @@ class Converter {
   List<surface::Declaration> convertBindings(List<Binding> bindings);
 
   // Convert/Declarations.cpp
+  void nameInstances(List<Declaration> declarations);
   List<DeclarationRef> convertListedNames(List<ListedName> names);
   surface::Declaration convertImportDecl(const ImportDecl& import);
   List<surface::Declaration> convertDeclaration(const Declaration& declaration);
@@ -71,6 +74,7 @@ class Converter {
 
   Symbol path_;
   std::vector<ParserError> errors_;
+  absl::flat_hash_map<const InstanceHead*, Ident> instanceNames_;
 };
 
 /// Rebuilds an operator chain so that it nests to the right, with `join(op, left, right)` for each link.

@@ -122,8 +122,8 @@ FunName ForeignDefinitions::use(const FunName& name) {
   return *linkedName;
 }
 
-// No name in Zemtal has a dollar or a slash, so `$name/arity` meets none. The VM takes no atom of more than 255 bytes,
-// though: a longer name is cut short and numbered, as `$nam/arity#1`, and no full name ends so.
+// No name in Zemtal begins with a dollar or has a slash, so `$name/arity` meets none. The VM takes no atom of more than
+// 255 bytes, though: a longer name is cut short and numbered, as `$nam/arity#1`, and no full name ends so.
 Symbol ForeignDefinitions::helperName(const FunName& name) {
   constexpr size_t kLongestAtom = 255;
   std::string full = fmt::format("${}/{}", name.atom.name.view(), name.arity);

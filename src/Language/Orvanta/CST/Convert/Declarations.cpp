@@ -1,4 +1,5 @@
 #include <absl/container/flat_hash_map.h>
+#include <absl/container/flat_hash_set.h>
 
 #include "Language/Orvanta/CST/Convert.h"
 #include "Language/Orvanta/CST/Lexer/Characters.h"
@@ -16,33 +17,86 @@ std::string lowerCased(Symbol name) {
   return lower;
 }
 
-// What a type adds to the name of its instance; it may be nothing.
-std::string typeHeadName(const Type& type) {
+// What one of an instance's types adds to the instance's name, which may be nothing, and what tells its head from
+// the others that add the same: the whole text of a string, or the form of a head that has no name of its own.
+struct HeadName {
+  std::string text;
+  std::string key;
+  bool isName = true;  // a type variable or a constructor, reached through applications and parentheses
+};
+
+HeadName typeHeadName(const Type& type) {
+  auto formed = [](std::string text, std::string key) { return HeadName{std::move(text), std::move(key), false}; };
+  auto named = [](std::string text) { return HeadName{text, text}; };
   // clang-format off
-  return type.value.match<std::string>(
-      [](const TypeVar& variable) { return runIdent(variable.name); },
-      [](const TypeConstructor& constructor) { return constructor.name.name.runProperName.str(); },
+  return type.value.match<HeadName>(
+      [&](const TypeVar& variable) { return named(runIdent(variable.name)); },
+      [&](const TypeConstructor& constructor) { return named(constructor.name.name.runProperName.str()); },
       [](const TypeApp& app) { return typeHeadName(app.function); },
       [](const TypeParens& parens) { return typeHeadName(parens.type); },
-      [](const TypeKinded& kinded) { return typeHeadName(kinded.type); },
-      [](const TypeArr&) { return "Function"; },
-      [](const TypeArrName&) { return "Function"; },
-      [](const TypeTuple&) { return "Tuple"; },
-      [](const TypeRecord&) { return "Record"; },
-      [](const TypeString& string) {
-        std::string name = string.value.decodeStringWithReplacement();
-        std::erase_if(name, [](unsigned char byte) { return !isAsciiAlphanumeric(byte); });
-        return name;
+      [&](const TypeKinded& kinded) {
+        HeadName inner = typeHeadName(kinded.type);
+        return formed(inner.text, inner.key);
       },
-      [](const auto&) { return ""; });
+      [&](const TypeArr&) { return formed("Function", "->"); },
+      [&](const TypeArrName&) { return formed("Function", "->"); },
+      [&](const TypeTuple&) { return formed("Tuple", "(,)"); },
+      [&](const TypeRecord&) { return formed("Record", "{}"); },
+      [&](const TypeString& string) {
+        std::string text = string.value.decodeStringWithReplacement();
+        std::erase_if(text, [](unsigned char byte) { return !isAsciiAlphanumeric(byte); });
+        // Every unit, for texts that differ only where they cannot be decoded.
+        std::string key = "\"";
+        for (char16_t unit : string.value.units()) key += {static_cast<char>(unit >> 8), static_cast<char>(unit & 0xFF)};
+        return formed(text, key);
+      },
+      [&](const auto&) { return formed("", "_"); });
   // clang-format on
 }
 
 // Instances have no names in the source: `instance ToJson (Map k v)` is called `tojsonMap`.
-Ident instanceName(const InstanceHead& head) {
+struct InstanceName {
+  Ident name;
+  // The class and the keys of the heads: instances that agree in them are one instance written twice.
+  std::vector<std::string> key;
+  // One type, whose head is a variable or a constructor. Instances named so that share a name are refused as
+  // duplicates, even when they are of two classes.
+  bool isNamedByHead;
+};
+
+InstanceName instanceName(const InstanceHead& head) {
   std::string heads;
-  for (const Type& type : head.types) heads += typeHeadName(type);
-  return Ident(Symbol(lowerCased(head.className.value.name.runProperName) + (heads.empty() ? "Instance" : heads)));
+  std::vector<std::string> key{head.className.value.name.runProperName.str()};
+  bool isName = head.types.size() == 1;
+  for (const Type& type : head.types) {
+    HeadName part = typeHeadName(type);
+    heads += part.text;
+    key.push_back(part.key);
+    isName &= part.isName;
+  }
+  Symbol name(lowerCased(head.className.value.name.runProperName) + (heads.empty() ? "Instance" : heads));
+  return {Ident(name), key, isName};
+}
+
+// The names that the module defines in the namespace of its instances, on the VM as in the source.
+absl::flat_hash_set<Ident> definedNames(List<Declaration> declarations) {
+  absl::flat_hash_set<Ident> names;
+  auto addBinding = [&](const Binding& binding) {
+    binding.value.match([&](const Signature& signature) { names.insert(signature.name); },
+                        [&](const ValueBinding& value) { names.insert(value.name); }, [](const PatternBinding&) {});
+  };
+  auto addConstructor = [&](const DataCtor& constructor) { names.insert(Ident(constructor.name.runProperName)); };
+  for (const Declaration& declaration : declarations) {
+    declaration.value.match([&](const DeclBinding& value) { addBinding(value.binding); },
+                            [&](const DeclData& data) { std::ranges::for_each(data.constructors, addConstructor); },
+                            [&](const DeclNewtype& newtype) { addConstructor(newtype.constructor); },
+                            [&](const DeclClass& typeClass) {
+                              names.insert(Ident(typeClass.head.name.runProperName));
+                              std::ranges::for_each(typeClass.members, addBinding);
+                            },
+                            [&](const ForeignValue& value) { names.insert(value.name); }, [](const auto&) {});
+  }
+  return names;
 }
 
 Ident dataCtorFieldIdent(size_t position) { return Ident(Symbol("value" + std::to_string(position))); }
@@ -60,6 +114,7 @@ List<FunctionalDependency> convertFundeps(const ClassHead& head) {
 }  // namespace
 
 surface::Module Converter::convertModule(const Module& module) {
+  nameInstances(module.decls);
   std::vector<surface::Declaration> declarations;
   for (const ImportDecl& import : module.imports) declarations.push_back(convertImportDecl(import));
   for (const Declaration& declaration : module.decls)
@@ -67,6 +122,47 @@ surface::Module Converter::convertModule(const Module& module) {
   SourceAnn ann = annOf(module.bounds);
   auto exports = module.exports.empty() ? std::nullopt : std::optional(convertListedNames(module.exports));
   return {ann.span, ann.comments, module.name, declarations, exports};
+}
+
+// An instance keeps the name that its class and head make unless another definition of the module has it, or an
+// instance that differs in what that name is made of. Of such instances, those named by their heads keep the name, or
+// else the first sort in the source, and each other sort takes a name of its own. Instances of one sort share a name,
+// so that the second of them is refused as a duplicate.
+void Converter::nameInstances(List<Declaration> declarations) {
+  std::vector<const InstanceHead*> heads;
+  for (const Declaration& declaration : declarations) {
+    if (const auto* chain = declaration.value.as<DeclInstanceChain>()) {
+      for (const Instance& instance : chain->instances) heads.push_back(&instance.head);
+    } else if (const auto* derive = declaration.value.as<DeclDerive>()) {
+      heads.push_back(&derive->head);
+    }
+  }
+  if (heads.empty()) return;
+  absl::flat_hash_set<Ident> defined = definedNames(declarations);
+  std::vector<InstanceName> names;
+  absl::flat_hash_map<Ident, std::vector<size_t>> sharing;
+  for (const InstanceHead* head : heads) {
+    names.push_back(instanceName(*head));
+    sharing[names.back().name].push_back(names.size() - 1);
+  }
+  // Each group is named on its own, in the order of the source, so the order of this table shows nowhere.
+  for (const auto& [name, members] : sharing) {
+    if (members.size() == 1 && !defined.contains(name)) {
+      instanceNames_[heads[members.front()]] = name;
+      continue;
+    }
+    absl::flat_hash_map<std::vector<std::string>, size_t> sorts;
+    for (size_t i : members) {
+      if (names[i].isNamedByHead) sorts.try_emplace(names[i].key, 0);
+    }
+    size_t next = sorts.empty() ? 0 : 1;
+    for (size_t i : members) {
+      size_t sort = sorts.try_emplace(names[i].key, next).first->second;
+      if (sort == next) ++next;
+      size_t number = defined.contains(name) ? sort + 1 : sort;
+      instanceNames_[heads[i]] = number == 0 ? name : renamedInstance(name, number);
+    }
+  }
 }
 
 std::vector<ParserError> Converter::takeErrors() {
@@ -108,7 +204,7 @@ List<surface::Declaration> Converter::convertDeclaration(const Declaration& decl
       [&](const DeclInstanceChain& chain) { return convertInstanceChain(chain.instances); },
       [&](const DeclDerive& derive) {
         TypeInstanceBody body = derive.isNewtype ? TypeInstanceBody(NewtypeInstance{}) : DerivedInstance{};
-        return Declarations{convertInstance(ann, {instanceName(derive.head)}, 0, derive.head, body)};
+        return Declarations{convertInstance(ann, {instanceNames_.at(&derive.head)}, 0, derive.head, body)};
       },
       [&](const DeclFixity& fixity) { return Declarations{FixityDeclaration{ann, fixity.fixity}}; },
       [&](const ForeignValue& value) {
@@ -143,7 +239,7 @@ surface::Declaration Converter::convertClass(const SourceAnn& ann, const DeclCla
 }
 
 List<surface::Declaration> Converter::convertInstanceChain(List<Instance> instances) {
-  List<Ident> chain = instances.map([](const Instance& instance) { return instanceName(instance.head); });
+  List<Ident> chain = instances.map([&](const Instance& instance) { return instanceNames_.at(&instance.head); });
   size_t index = 0;
   return instances.map([&](const Instance& instance) {
     ExplicitInstance body{convertBindings(instance.members)};
