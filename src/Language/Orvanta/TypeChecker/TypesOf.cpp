@@ -16,19 +16,34 @@ Result<List<Member>> typeTopLevelMembers(CheckState& state, List<Member> members
   return typeMembers(state, members, MemberWarnings::HoldBack);
 }
 
+struct FoundDictionaries {
+  std::vector<SolvedValue> values;
+  /// The substitution as it stood when the values' annotations were last read through it.
+  Substitution::Mark applied;
+};
+
 // One member's functional dependency can fix another's type, so all are solved before any is generalised.
-Result<std::vector<SolvedValue>> findDictionaries(CheckState& state, List<Member> members) {
+Result<FoundDictionaries> findDictionaries(CheckState& state, List<Member> members) {
   List<Expr> values = members.map([&](const Member& member) { return state.substitution.apply(member.binding.expr); });
-  std::vector<SolvedValue> solved;
+  FoundDictionaries found{{}, state.substitution.mark()};
   for (size_t i = 0; i < members.size(); ++i) {
     OpenConstraints open = members[i].hasSignature ? OpenConstraints::Reject : OpenConstraints::Generalise;
-    solved.push_back(TRY(replaceTypeClassDictionaries(state, open, values[i])));
+    found.values.push_back(TRY(replaceTypeClassDictionaries(state, open, values[i])));
   }
-  return solved;
+  return found;
+}
+
+// A functional dependency may have solved unknowns of the value's annotations while the dictionaries were found, and
+// let a skolem out of its scope through them. Solving only undoes what it did itself, so a substitution with as many
+// changes as then is the same one and has nothing to add: most values are spared the walk. Only the check reads the
+// value so rewritten.
+Result<> checkEscapesAsSolved(CheckState& state, Substitution::Mark applied, Expr value) {
+  if (state.substitution.mark().changes != applied.changes) value = state.substitution.apply(value);
+  return skolemEscapeCheck(value.get<TypedValue>());
 }
 
 Result<TypedBinding> generaliseBinding(CheckState& state, BindingGroupKind kind, const Member& member,
-                                       const SolvedValue& value) {
+                                       const SolvedValue& value, Substitution::Mark applied) {
   auto constraints = List<UnsolvedConstraint>(value.unsolved).map([&](const UnsolvedConstraint& unsolved) {
     return state.substitution.apply(unsolved.constraint);
   });
@@ -43,10 +58,7 @@ Result<TypedBinding> generaliseBinding(CheckState& state, BindingGroupKind kind,
     if (List<int64_t> ambiguous = ambiguousUnknowns(state.environment, constraints, type); !ambiguous.empty())
       return fail(binding.ann.span, AmbiguousTypeVariables{general, ambiguous});
   }
-  // A functional dependency may since have let a skolem into the value's own type.
-  TypedValue root = value.expr.get<TypedValue>();
-  root.type = state.substitution.apply(root.type);
-  TRY(skolemEscapeCheck(root));
+  TRY(checkEscapesAsSolved(state, applied, value.expr));
   binding.expr = abstractDictionaries(value);
   return TypedBinding{binding, general};
 }
@@ -84,14 +96,14 @@ Result<List<TypedBinding>> typesOf(CheckState& state, BindingGroupKind kind, Lis
   MultipleErrors signatureWarnings = state.warnings.takeSince(firstWarning);
   List<Member> members = TRY(typeTopLevelMembers(state, declared));
 
-  std::vector<SolvedValue> values = TRY(findDictionaries(state, members));
-  auto value = values.begin();
-  List<TypedBinding> typed =
-      TRY(traverse(members, [&](const Member& member) { return generaliseBinding(state, kind, member, *value++); }));
+  FoundDictionaries found = TRY(findDictionaries(state, members));
+  auto value = found.values.begin();
+  List<TypedBinding> typed = TRY(traverse(
+      members, [&](const Member& member) { return generaliseBinding(state, kind, member, *value++, found.applied); }));
 
   LocalContext names = declared.map([](const Member& member) { return std::pair(member.binding.name, member.type); });
   HoleSurroundings underSignature{names, std::nullopt};
-  HoleSurroundings inferred{names, allUnsolved(values)};
+  HoleSurroundings inferred{names, allUnsolved(found.values)};
   TRY(replayWarnings(state, underSignature, signatureWarnings));
   for (const Member& member : members)
     TRY(replayWarnings(state, member.hasSignature ? underSignature : inferred, member.heldBack));
