@@ -134,9 +134,6 @@ class CoverageChecker final : public Rewriter {
     return warnWithHint(warnings_, ErrorInValueDeclaration{value->valdeclIdent}, [&] { return children(node); });
   }
 
-  // Guards are left alone: pairs are not analysed, so a check there would reject even `\(a, b) -> a`.
-  Result<GuardedExpr> guarded(const GuardedExpr& node) override { return GuardedExpr{node.guards, *expr(node.expr)}; }
-
   Result<Binder> binder(Binder node) override { return node; }
 
  private:
