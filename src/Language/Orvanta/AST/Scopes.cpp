@@ -52,8 +52,8 @@ class ScopedVisitor final : public Visitor {
             bind(element);
           }
         },
+        // Each statement of an ado block is computed apart from the others, and none of them is visited.
         [&](const Ado& block) {
-          for (DoNotationElement element : block.statements) statement(element);
           for (DoNotationElement element : block.statements) bind(element);
           expr(block.result);
         },
