@@ -26,8 +26,18 @@ constexpr std::string_view kFooter =
     "\n"
     "zemtal " ZEMTAL_VERSION "\n";
 
+// The usage line of the program or of one of its commands, and the description under it. The help and version options
+// are left out of it.
 std::string usage(const CLI::App& app) {
-  return fmt::format("Usage: {} COMMAND\n  {}\n", app.get_name(), app.get_description());
+  const CLI::App* program = app.get_parent();
+  if (program == nullptr) return fmt::format("Usage: {} COMMAND\n  {}\n", app.get_name(), app.get_description());
+  std::string line = fmt::format("Usage: {} {}", program->get_name(), app.get_name());
+  for (const CLI::Option* option : app.get_options()) {
+    std::string names = option->get_name(false, true);
+    std::ranges::replace(names, ',', '|');
+    line += " [" + names + "]";
+  }
+  return fmt::format("{}\n  {}\n", line, app.get_description());
 }
 
 class HelpPage final : public CLI::FormatterBase {
@@ -36,6 +46,11 @@ class HelpPage final : public CLI::FormatterBase {
     std::string page = usage(*app) + "\nAvailable options:\n";
     for (const CLI::Option* option : app->get_options())
       page += row(option->get_name(false, true), option->get_description());
+    // A command's page ends with the help option, which only the program has.
+    if (const CLI::App* program = app->get_parent()) {
+      const CLI::Option* help = program->get_option("--help");
+      return page + row(help->get_name(false, true), help->get_description());
+    }
     page += "\nAvailable commands:\n";
     for (const CLI::App* command : app->get_subcommands({}))
       page += row(command->get_name(), command->get_description());
@@ -52,7 +67,8 @@ class HelpPage final : public CLI::FormatterBase {
 class Parse {
  public:
   Parse(const std::string& programName, Words words)
-      : app_(fmt::format("The zemtal compiler based on orvanta v{}", orvanta::kOrvantaVersion), programName) {
+      : app_(fmt::format("The zemtal compiler based on orvanta v{}", orvanta::kOrvantaVersion), programName),
+        words_(words) {
     declareGrammar();
     try {
       app_.parse(std::vector<std::string>(words.rbegin(), words.rend()));  // CLI11 takes the last word first
@@ -69,15 +85,20 @@ class Parse {
   /// Whether every word has its place, even if the command is still missing.
   bool accepted() const { return accepted_; }
 
-  std::string helpPage() const { return app_.get_formatter()->make_help(&app_, "", CLI::AppFormatMode::Normal); }
+  std::string helpPage() const { return helpPageOf(app_); }
 
-  /// What the first `--help` or `--version` asks for.
+  /// What the first `--help` or `--version` asks for: the version, or the page of the command that stands before the
+  /// help option, or else the program's page.
   std::optional<std::string> information() const {
-    for (const CLI::Option* option : app_.parse_order()) {
-      if (option == help_) return helpPage();
-      if (option == version_) return ZEMTAL_VERSION "\n";
-    }
-    return std::nullopt;
+    const CLI::Option* first = firstRequest();
+    if (first == version_) return ZEMTAL_VERSION "\n";
+    if (first != help_) return std::nullopt;
+    // Which command has been chosen by then shows in the words up to the help option.
+    size_t count = 1;
+    while (count < words_.size() && !Parse(app_.get_name(), words_.first(count)).asksForHelp()) ++count;
+    Parse asked(app_.get_name(), words_.first(count));
+    const std::vector<CLI::App*>& commands = asked.app_.get_subcommands();
+    return helpPageOf(commands.empty() ? asked.app_ : *commands.front());
   }
 
   int runCommand(const std::string& installedLibrary) const {
@@ -101,9 +122,21 @@ class Parse {
   }
 
  private:
+  static std::string helpPageOf(const CLI::App& app) {
+    return app.get_formatter()->make_help(&app, "", CLI::AppFormatMode::Normal);
+  }
+
+  const CLI::Option* firstRequest() const {
+    for (const CLI::Option* option : app_.parse_order())
+      if (option == help_ || option == version_) return option;
+    return nullptr;
+  }
+
+  bool asksForHelp() const { return firstRequest() == help_; }
+
   void declareGrammar() {
     app_.formatter(std::make_shared<HelpPage>());
-    app_.set_help_flag();  // no command has a page of its own
+    app_.set_help_flag();  // `--help` is answered by hand, and only the program has it
     app_.allow_extras()->fallthrough()->require_subcommand(0, 1);
     app_.option_defaults()->disable_flag_override();
     version_ = app_.add_flag("--version")->description("Show the version number");
@@ -116,6 +149,7 @@ class Parse {
   }
 
   CLI::App app_;
+  Words words_;
   const CLI::Option* version_ = nullptr;
   const CLI::Option* help_ = nullptr;
   const CLI::Option* libraries_ = nullptr;

@@ -279,11 +279,42 @@ example, `zemtal build --help` displays options specific to the `build` command.
 
 zemtal 0.0.2
 )";
-  for (std::string arguments : {"", "-h", "build --help", "init -h --version", "--help biuld", "build -h -x"})
+  // With no command before it, a `--help` asks for this page.
+  for (std::string arguments : {"", "-h", "--help", "--help build", "-h init --version", "--help biuld"})
     EXPECT_EQ(shell("zemtal " + arguments), (Outcome{0, page, ""})) << arguments;
   for (std::string arguments : {"--version", "build -l --version", "--version --help", "run --version run"})
     EXPECT_EQ(shell("zemtal " + arguments), (Outcome{0, "0.0.2\n", ""})) << arguments;
   EXPECT_THAT(shell("ln -s '" ZEMTAL_PROGRAM "' zt && ./zt").out, StartsWith("Usage: zt COMMAND\n"));
+}
+
+// The first `--help` or `-h` after a command asks for its page, and no command runs.
+TEST_F(Commands, PrintEachCommandsOwnHelp) {
+  const std::string helpRow = "  -h,--help                Show this help text\n";
+  const std::string build =
+      "Usage: zemtal build [-l|--libraries]\n  Compile zemtal source files\n\nAvailable options:\n"
+      "  -l,--libraries           build the libraries to ebin\n" +
+      helpRow;
+  const std::string init = "Usage: zemtal init\n  init a zemtal project\n\nAvailable options:\n" + helpRow;
+  const std::string run = "Usage: zemtal run\n  run zemtal project\n\nAvailable options:\n" + helpRow;
+  const std::pair<std::string, std::string> cases[] = {
+      {"build --help", build},
+      {"build -h", build},
+      {"build -h -x", build},
+      {"build -l --help", build},
+      {"build -lh", build},
+      {"build --help extra", build},
+      {"build --help --version", build},
+      {"init --help", init},
+      {"init -h --version", init},
+      {"run -h", run},
+      {"run --help run", run},
+      {"--version run -h", "0.0.2\n"},
+  };
+  for (const auto& [arguments, page] : cases)
+    EXPECT_EQ(shell("zemtal " + arguments), (Outcome{0, page, ""})) << arguments;
+  EXPECT_THAT(listDirectory(root), ElementsAre());
+  EXPECT_THAT(shell("ln -s '" ZEMTAL_PROGRAM "' zt && ./zt build -h").out,
+              StartsWith("Usage: zt build [-l|--libraries]\n"));
 }
 
 TEST_F(Commands, RejectWordsThatHaveNoPlace) {
