@@ -24,7 +24,9 @@ orvanta::Failure redefinedModuleInfo(const corefn::Module& module, orvanta::Sour
 }
 
 orvanta::Failure tooManyParameters(const corefn::Module& module, const OverlongFunction& function) {
-  return failIn(module, function.span, orvanta::TooManyParameters{static_cast<int64_t>(function.parameters)});
+  return failIn(
+      module, function.span,
+      orvanta::TooManyParameters{static_cast<int64_t>(function.parameters), static_cast<int64_t>(function.captured)});
 }
 
 Result<std::vector<FunDef>> topBindsToErl(const corefn::Module& module, Generator& generator) {

@@ -549,7 +549,8 @@ struct NonAssociativeError {
 /// A function whose translation takes more parameters than the VM can load.
 struct TooManyParameters {
   int64_t count;
-  DESCRIBE(TooManyParameters, count);
+  int64_t captured = 0;  ///< how many are for values that the function uses from around it
+  DESCRIBE(TooManyParameters, count, captured);
 };
 
 struct ErrorMessageBody

@@ -1,5 +1,7 @@
 // References and applications. Zemtal's functions are curried, and the VM's have one arity each.
 
+#include <charconv>
+
 #include "Language/Zemtal/CodeGen/Generator.h"
 #include "Language/Zemtal/CodeGen/Runtime.h"
 #include "Language/Zemtal/CodeGen/Unused.h"
@@ -14,13 +16,39 @@ Expr callExactly(Expr function, List<Expr> arguments) {
   return remoteCall(imported->module.name, imported->function.atom.name, arguments);
 }
 
+size_t arityOf(const Expr& topLevel) {
+  return topLevel.is<FunName>() ? topLevel.get<FunName>().arity : topLevel.get<ExtFun>().function.arity;
+}
+
+size_t numberOf(const Var& variable) {
+  std::string_view digits = variable.name.view().substr(1);
+  size_t number = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return number;
+}
+
 }  // namespace
 
 Referent Generator::resolve(const corefn::Var& variable) {
   const Referent* local = variable.name.module ? nullptr : locals_.find(variable.name.name);
   std::optional<Referent> referent = local != nullptr ? *local : topLevel_.refer(variable.name);
   if (!referent) failUnresolved(stateFor(variable.name.module), variable.name);
+  if (local != nullptr) noteUse(*local);
   return *referent;
+}
+
+// A local function stands for the values of its group. One of a group that is still being written stands for none.
+void Generator::noteUse(const Referent& local) {
+  if (frames_.empty()) return;
+  Frame& frame = frames_.back();
+  auto capture = [&](size_t value) {
+    if (value < frame.firstVariable) frame.values.insert(value);
+  };
+  if (const auto* value = local.expr.as<Var>()) return capture(numberOf(*value));
+  const auto* function = local.expr.as<FunName>();
+  auto group = function != nullptr ? groupValues_.find(function->atom.name) : groupValues_.end();
+  if (group == groupValues_.end()) return;
+  for (size_t value : *group->second) capture(value);
 }
 
 GState Generator::stateFor(std::optional<orvanta::ModuleName> sought) const {
@@ -60,12 +88,16 @@ Expr Generator::appToErl(corefn::Expr application) {
   } else {
     function = exprToErl(head);
   }
-  List<Expr> arguments = exprsToErl(given);
-  return function.is<FunName, ExtFun>() ? callTopLevel(function, arguments) : callValue(function, arguments);
+  if (!function.is<FunName, ExtFun>()) return callValue(function, exprsToErl(given));
+  if (given.size() >= arityOf(function)) return callTopLevel(function, exprsToErl(given));
+  // The arguments are computed in the fun that awaits the others.
+  Captures captures(*this);
+  Lam awaiting = callTopLevel(function, exprsToErl(given)).get<Lam>();
+  return checkArity(awaiting, application.get<corefn::App>().ann.span, captures.count());
 }
 
 Expr Generator::callTopLevel(Expr function, List<Expr> arguments) {
-  size_t arity = function.is<FunName>() ? function.get<FunName>().arity : function.get<ExtFun>().function.arity;
+  size_t arity = arityOf(function);
   if (arguments.size() < arity) return awaitArguments(function, arguments, arity - arguments.size());
   Expr result = callExactly(function, arguments.take(arity));
   return arguments.size() == arity ? result : callValue(result, arguments.drop(arity));

@@ -16,6 +16,7 @@ Lam merged(const Lam& outer) {
 
 FunDef Generator::topBindToErl(const corefn::Binding& binding) {
   nextVariable_ = 0;
+  groupValues_.clear();
   Lam function = functionToErl(binding.value);
   if (!topLevel_.isArityFixed(binding.name)) function = merged(function);
   checkArity(function, binding.ann.span);
@@ -31,7 +32,11 @@ Expr Generator::exprToErl(corefn::Expr expr) {
                                               {labelToErl(access.label), exprToErl(access.record)});
                           },
                           [&](const corefn::ObjectUpdate& update) { return updateToErl(update); },
-                          [&](const corefn::Abs& abs) { return checkArity(merged(functionToErl(expr)), abs.ann.span); },
+                          [&](const corefn::Abs& abs) {
+                            Captures captures(*this);
+                            Lam function = merged(functionToErl(expr));
+                            return checkArity(function, abs.ann.span, captures.count());
+                          },
                           [&](const corefn::App&) { return appToErl(expr); },
                           [&](const corefn::Var& variable) { return referenceToErl(resolve(variable)); },
                           [&](const corefn::Case& match) { return caseToErl(match); },
@@ -93,8 +98,9 @@ Lam Generator::functionToErl(corefn::Expr expr) {
 }
 
 // Merging only adds parameters, so a function that has too many here has at least as many in the output.
-Lam Generator::checkArity(const Lam& function, orvanta::SourceSpan span) {
-  if (function.parameters.size() > kMostParameters && !overlong_) overlong_ = {span, function.parameters.size()};
+Lam Generator::checkArity(const Lam& function, orvanta::SourceSpan span, size_t captured) {
+  size_t parameters = captured + function.parameters.size();
+  if (parameters > kMostParameters && !overlong_) overlong_ = {span, parameters, captured};
   return function;
 }
 
@@ -123,15 +129,19 @@ Generator::LocalGroup Generator::bindLocals(corefn::Bind bind) {
     locals_.bind(name, {Referent::Kind::LocalOrForeign, FunName{{symbolOf(name)}, arity}, arity});
   };
   if (const auto* single = bind.as<corefn::NonRec>()) {
-    Lam function = checkArity(merged(functionToErl(single->binding.value)), single->binding.ann.span);
+    Captures captures(*this);
+    Lam function = merged(functionToErl(single->binding.value));
+    checkArity(function, single->binding.ann.span, captures.count());
     declare(single->binding.name, function.parameters.size());
+    captures.rememberFor({single->binding.name});
     return {{define(symbolOf(single->binding.name), function)}, {}, {}};
   }
   List<corefn::Binding> members = bind.get<corefn::Rec>().bindings;
-  for (const corefn::Binding& member : members) declare(member.name, countLambdas(member.value));
-  List<FunDef> definitions = members.map([&](const corefn::Binding& member) {
-    return define(symbolOf(member.name), checkArity(functionToErl(member.value), member.ann.span));
-  });
+  for (const corefn::Binding& member : members) {
+    declare(member.name, countLambdas(member.value));
+    groupValues_.erase(symbolOf(member.name));
+  }
+  List<FunDef> definitions = writeGroup(members);
   if (!usesResultsOfItsGroup(definitions)) return {definitions, {}, {}};
 
   // `erlc` can confuse a reference to a function of a `letrec` with another function, but not a lambda that calls it.
@@ -146,6 +156,18 @@ Generator::LocalGroup Generator::bindLocals(corefn::Bind bind) {
   return {definitions, variables, funs};
 }
 
+// Calls within the group count as using no values: the group takes the same ones whichever member calls.
+List<FunDef> Generator::writeGroup(List<corefn::Binding> members) {
+  Captures captures(*this);
+  List<Lam> functions = members.map(
+      [&](const corefn::Binding& member) { return checkArity(functionToErl(member.value), member.ann.span); });
+  for (size_t i = 0; i < members.size(); ++i) checkArity(functions[i], members[i].ann.span, captures.count());
+  captures.rememberFor(members.map([](const corefn::Binding& member) { return member.name; }));
+  std::vector<FunDef> definitions;
+  for (size_t i = 0; i < members.size(); ++i) definitions.push_back(define(symbolOf(members[i].name), functions[i]));
+  return definitions;
+}
+
 // The funs go unused where the code after them calls none of the group.
 Expr Generator::LocalGroup::around(Expr body) const {
   if (variables.empty()) return LetRec{definitions, body};
@@ -153,6 +175,26 @@ Expr Generator::LocalGroup::around(Expr body) const {
   // `erlc` refuses a `letrec` whose value is several.
   List<Pat> patterns = variables.map([](const Var& variable) { return Pat(variable); });
   return Case{mayGoUnused(LetRec{definitions, Tuple{funs}}), {clause(PTuple{patterns}, body)}};
+}
+
+Generator::Captures::Captures(Generator& generator) : generator_(generator) {
+  generator_.frames_.push_back({generator_.nextVariable_, {}});
+}
+
+Generator::Captures::~Captures() {
+  Frame frame = std::move(generator_.frames_.back());
+  generator_.frames_.pop_back();
+  if (generator_.frames_.empty()) return;
+  Frame& around = generator_.frames_.back();
+  for (size_t value : frame.values) {
+    if (value < around.firstVariable) around.values.insert(value);
+  }
+}
+
+void Generator::Captures::rememberFor(List<Ident> group) {
+  const absl::flat_hash_set<size_t>& values = generator_.frames_.back().values;
+  auto shared = std::make_shared<const std::vector<size_t>>(values.begin(), values.end());
+  for (Ident name : group) generator_.groupValues_[symbolOf(name)] = shared;
 }
 
 Var Generator::freshVariable() {

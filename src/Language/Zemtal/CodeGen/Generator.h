@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <set>
+
+#include <absl/container/flat_hash_set.h>
 
 #include "Language/Zemtal/CodeGen/TopLevel.h"
 #include "Support/ScopedMap.h"
@@ -14,6 +17,7 @@ constexpr size_t kMostParameters = 255;
 struct OverlongFunction {
   orvanta::SourceSpan span;
   size_t parameters;
+  size_t captured = 0;  ///< how many of the parameters are for values that it uses from around it
 };
 
 /// Translates the definitions of one module.
@@ -44,6 +48,32 @@ class Generator {
     Expr around(Expr body) const;
   };
 
+  // The values that a function being written uses from around it. `erlc` makes of a fun, and of each function of a
+  // `letrec`, a function that takes them ahead of its parameters. A fun takes those of any fun in it, and of any local
+  // function that it names; each function of a `letrec` takes those of its whole group. The fun for the later
+  // alternatives of a `case` counts with the function around it, since `erlc` writes it in place where one clause goes
+  // on to it.
+  class Captures {
+   public:
+    explicit Captures(Generator& generator);
+    Captures(const Captures&) = delete;
+    Captures& operator=(const Captures&) = delete;
+    ~Captures();
+
+    size_t count() const { return generator_.frames_.back().values.size(); }
+
+    // From then on, a reference to one of these local functions counts as a use of the values so far.
+    void rememberFor(List<Ident> group);
+
+   private:
+    Generator& generator_;
+  };
+
+  struct Frame {
+    size_t firstVariable;  // those numbered lower come from around the function
+    absl::flat_hash_set<size_t> values;
+  };
+
   // Expressions.cpp
   Expr exprToErl(corefn::Expr expr);
   List<Expr> exprsToErl(List<corefn::Expr> exprs);
@@ -52,9 +82,10 @@ class Generator {
   Expr constructorToErl(const corefn::Constructor& constructor);
   Expr updateToErl(const corefn::ObjectUpdate& update);
   Lam functionToErl(corefn::Expr expr);
-  Lam checkArity(const Lam& function, orvanta::SourceSpan span);
+  Lam checkArity(const Lam& function, orvanta::SourceSpan span, size_t captured = 0);
   Expr letToErl(const corefn::Let& let);
   LocalGroup bindLocals(corefn::Bind bind);
+  List<FunDef> writeGroup(List<corefn::Binding> members);
   Var freshVariable();
   List<Var> freshVariables(size_t count);
   Var bindVariable(Ident name);
@@ -62,6 +93,7 @@ class Generator {
 
   // Calls.cpp
   Referent resolve(const corefn::Var& variable);
+  void noteUse(const Referent& local);
   GState stateFor(std::optional<orvanta::ModuleName> sought) const;
   Expr referenceToErl(const Referent& referent);
   Expr appToErl(corefn::Expr application);
@@ -86,6 +118,9 @@ class Generator {
   absl::flat_hash_map<orvanta::OVString, Symbol> labels_;
   std::set<size_t> helperCalls_;
   std::optional<OverlongFunction> overlong_;
+  std::vector<Frame> frames_;
+  // The values that each local function of a group that is written takes from around it, by the function's name.
+  absl::flat_hash_map<Symbol, std::shared_ptr<const std::vector<size_t>>> groupValues_;
 };
 
 // The literals that have no elements, which are alike in expressions and in patterns.

@@ -52,6 +52,12 @@ Box explain(const Style& style, const IntOutOfRange& error) {
 }
 
 Box explain(const Style&, const TooManyParameters& error) {
+  if (error.captured > 0) {
+    return line(
+        "A function of {} parameters, {} of them for values that it uses from around it, cannot run on the "
+        "Erlang VM, which allows at most 255.",
+        error.count, error.captured);
+  }
   return line("A function of {} parameters cannot run on the Erlang VM, which allows at most 255.", error.count);
 }
 
