@@ -20,6 +20,7 @@ size_t arityOf(const Expr& topLevel) {
   return topLevel.is<FunName>() ? topLevel.get<FunName>().arity : topLevel.get<ExtFun>().function.arity;
 }
 
+// The number of a variable of the translation, which `freshVariable` names `_` and the number.
 size_t numberOf(const Var& variable) {
   std::string_view digits = variable.name.view().substr(1);
   size_t number = 0;
