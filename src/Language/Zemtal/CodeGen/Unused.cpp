@@ -48,6 +48,13 @@ Expr mayGoUnused(Expr value) {
       },
       [](const Exprs& values) { return Expr(Exprs{mayGoUnused(values.elements)}); },
       [&](const Literal& constant) { return constant.is<LAtom, LNil>() ? value : asTheCompilersOwn(value); },
+      // The fun for the later alternatives of a `case` comes marked, but what it computes does not. `erlc` refuses a
+      // mark on a marked term, and the one that the inside would get is the one already there.
+      [](const Ann<Expr>& annotated) {
+        Expr inner = mayGoUnused(annotated.node);
+        if (const auto* marked = inner.as<Ann<Expr>>()) inner = marked->node;
+        return Expr(Ann<Expr>{inner, annotated.annotations});
+      },
       // A reference to a function makes a fun, as a lambda does.
       [&](const auto&) { return value.is<FunName, ExtFun>() ? asTheCompilersOwn(value) : value; });
 }
