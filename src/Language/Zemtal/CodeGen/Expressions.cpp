@@ -97,8 +97,10 @@ Lam Generator::functionToErl(corefn::Expr expr) {
   return {parameters, exprToErl(expr)};
 }
 
-// Merging only adds parameters, so a function that has too many here has at least as many in the output.
+// Merging only adds parameters, so a function that has too many here has at least as many in the output. One that has
+// too many of its own is reported by those alone, whatever it takes from around it.
 Lam Generator::checkArity(const Lam& function, orvanta::SourceSpan span, size_t captured) {
+  if (function.parameters.size() > kMostParameters) captured = 0;
   size_t parameters = captured + function.parameters.size();
   if (parameters > kMostParameters && !overlong_) overlong_ = {span, parameters, captured};
   return function;
@@ -156,7 +158,9 @@ Generator::LocalGroup Generator::bindLocals(corefn::Bind bind) {
   return {definitions, variables, funs};
 }
 
-// Calls within the group count as using no values: the group takes the same ones whichever member calls.
+// Calls within the group count as using no values: the group takes the same ones whichever member calls. Each member
+// is checked as it is written, so that the first function reported is the first written, and again once the values of
+// the whole group are known.
 List<FunDef> Generator::writeGroup(List<corefn::Binding> members) {
   Captures captures(*this);
   List<Lam> functions = members.map(
