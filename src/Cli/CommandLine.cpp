@@ -93,12 +93,12 @@ class Parse {
     const CLI::Option* first = firstRequest();
     if (first == version_) return ZEMTAL_VERSION "\n";
     if (first != help_) return std::nullopt;
-    // Which command has been chosen by then shows in the words up to the help option.
-    size_t count = 1;
-    while (count < words_.size() && !Parse(app_.get_name(), words_.first(count)).asksForHelp()) ++count;
-    Parse asked(app_.get_name(), words_.first(count));
-    const std::vector<CLI::App*>& commands = asked.app_.get_subcommands();
-    return helpPageOf(commands.empty() ? asked.app_ : *commands.front());
+    // Which command has been chosen by then shows in the fewest words that ask for help, which all the words do.
+    std::optional<Parse> asked;
+    for (size_t count = 1; !asked || !asked->asksForHelp(); ++count)
+      asked.emplace(app_.get_name(), words_.first(count));
+    const std::vector<CLI::App*>& commands = asked->app_.get_subcommands();
+    return helpPageOf(commands.empty() ? asked->app_ : *commands.front());
   }
 
   int runCommand(const std::string& installedLibrary) const {
