@@ -145,9 +145,17 @@ void Converter::nameInstances(List<Declaration> declarations) {
     names.push_back(instanceName(*head));
     sharing[names.back().name].push_back(names.size() - 1);
   }
+  // The VM gives every module a `module_info/0` and a `module_info/1`, which an instance of one constraint or none
+  // would meet.
+  auto isTaken = [&](Ident name, const std::vector<size_t>& members) {
+    auto meetsModuleInfo = [&](size_t i) { return heads[i]->context.size() <= 1; };
+    return defined.contains(name) ||
+           (name == Ident("module_info"_sym) && std::ranges::any_of(members, meetsModuleInfo));
+  };
   // Each group is named on its own, in the order of the source, so the order of this table shows nowhere.
   for (const auto& [name, members] : sharing) {
-    if (members.size() == 1 && !defined.contains(name)) {
+    bool taken = isTaken(name, members);
+    if (members.size() == 1 && !taken) {
       instanceNames_[heads[members.front()]] = name;
       continue;
     }
@@ -159,7 +167,7 @@ void Converter::nameInstances(List<Declaration> declarations) {
     for (size_t i : members) {
       size_t sort = sorts.try_emplace(names[i].key, next).first->second;
       if (sort == next) ++next;
-      size_t number = defined.contains(name) ? sort + 1 : sort;
+      size_t number = taken ? sort + 1 : sort;
       instanceNames_[heads[i]] = number == 0 ? name : renamedInstance(name, number);
     }
   }
