@@ -39,9 +39,12 @@ test: packages-build ## Build and run every test
 	$(call build,release,build,all)
 	ctest --preset release -j $(JOBS)
 
-bench: packages-build ## Measure speed and memory on generated programs (a few minutes)
+bench: packages-build ## Measure the compiler on generated programs, and compiled programs against Erlang (a few minutes)
 	$(call build,release,build,benchmark)
+	$(call build,release,build,zemtal)
 	@build/bench/benchmark
+	@echo
+	@bench/running/compare '$(PROGRAM)'
 
 sanitize: packages-build packages-clang ## Run the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 	$(call build,sanitize,build/sanitize,all)
