@@ -78,13 +78,15 @@ Expr plainUpdate(Parameters& parameters, Expr record, PathTree updates) {
                       })};
 }
 
-// Every level of the update reads the record, so it is given a name.
+// Every level of the update reads the record, so it is given a name. A `let` computes it at each reference, so an
+// update that reads it more than once binds it by a case, which computes it once.
 Expr nestedUpdate(Parameters& parameters, Supply& supply, SourceSpan position, const ObjectUpdateNested& update) {
   if (isWildcard(update.record)) return plainUpdate(parameters, parameters.fill(update.record), update.updates);
   Ident record = supply.freshIdent();
-  return Let{WhereProvenance::FromLet,
-             {valueDeclaration({position}, record, NameKind::Public, update.record)},
-             plainUpdate(parameters, localVar(NullSourceSpan, record), update.updates)};
+  Expr body = plainUpdate(parameters, localVar(NullSourceSpan, record), update.updates);
+  if (std::ranges::any_of(std::views::values(update.updates), [](PathNode node) { return node.is<Branch>(); }))
+    return singleCase(update.record, VarBinder{NullSourceSpan, record}, body);
+  return Let{WhereProvenance::FromLet, {valueDeclaration({position}, record, NameKind::Public, update.record)}, body};
 }
 
 }  // namespace
