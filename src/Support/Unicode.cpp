@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include <utf8proc.h>
 
@@ -9,6 +10,28 @@ namespace support {
 namespace {
 
 static_assert(static_cast<int>(Category::Co) == UTF8PROC_CATEGORY_CO);
+
+constexpr unsigned kCategoryBits = 5;
+constexpr uint32_t kCategoryMask = (1U << kCategoryBits) - 1;
+static_assert(static_cast<uint32_t>(Category::Co) <= kCategoryMask);
+
+// Unicode 7.0's categories as ranges, each packed into one number: its first code point in the high bits and its
+// category in the low ones, so that the numbers sort by code point.
+constexpr auto kUnicode7Ranges = [] {
+  using enum Category;
+  struct Range {
+    char32_t first;
+    Category category;
+  };
+  constexpr Range kRanges[] = {
+#include "Support/UnicodeCategories.inc"
+  };
+  std::array<uint32_t, std::size(kRanges)> packed{};
+  for (size_t i = 0; i < packed.size(); ++i)
+    packed[i] = kRanges[i].first << kCategoryBits | static_cast<uint32_t>(kRanges[i].category);
+  return packed;
+}();
+static_assert(kUnicode7Ranges.front() >> kCategoryBits == 0);
 
 // The length of the first character, or a negative number if it is malformed.
 utf8proc_ssize_t readCharacter(std::string_view text, utf8proc_int32_t& c) {
@@ -23,9 +46,15 @@ utf8proc_ssize_t readCharacter(std::string_view text, utf8proc_int32_t& c) {
 
 Category categoryOf(char32_t c) { return static_cast<Category>(utf8proc_category(static_cast<utf8proc_int32_t>(c))); }
 
+Category categoryInUnicode7(char32_t c) {
+  if (c > kLastCodePoint) return Category::Cn;
+  const auto* next = std::ranges::upper_bound(kUnicode7Ranges, c << kCategoryBits | kCategoryMask);
+  return static_cast<Category>(next[-1] & kCategoryMask);
+}
+
 char32_t toLower(char32_t c) { return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(c))); }
 
-bool isWhitespace(char32_t c) { return (c >= '\t' && c <= '\r') || categoryOf(c) == Category::Zs; }
+bool isWhitespace(char32_t c) { return (c >= '\t' && c <= '\r') || categoryInUnicode7(c) == Category::Zs; }
 
 bool isAsciiText(std::string_view text) {
   return std::ranges::all_of(text, [](unsigned char byte) { return isAscii(byte); });

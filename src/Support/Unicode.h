@@ -22,7 +22,11 @@ enum class Category {
 };
 // clang-format on
 
+/// The category by the edition of the library that the program is linked with.
 Category categoryOf(char32_t c);
+/// The category that Unicode 7.0 gives: every code point that it left unassigned is Cn, even one assigned since. The
+/// characters of names and operators are told by it, so that a program means the same whatever the library.
+Category categoryInUnicode7(char32_t c);
 char32_t toLower(char32_t c);
 /// A tab, a line or page break of ASCII, or a space of any width.
 bool isWhitespace(char32_t c);

@@ -4,6 +4,7 @@
 #include "Support/Crash.h"
 #include "Support/Graph.h"
 #include "Support/Quote.h"
+#include "Support/Unicode.h"
 
 namespace support {
 namespace {
@@ -102,6 +103,18 @@ TEST(Quote, EscapesAndNumbers) {
       {0, "0.0"},     {-0.0, "-0.0"},           {0.1, "0.1"},        {0.01, "1.0e-2"}, {9999999, "9999999.0"},
       {1e7, "1.0e7"}, {-1.25e300, "-1.25e300"}, {5e-324, "5.0e-324"}};
   for (auto [value, text] : numbers) EXPECT_EQ(showDouble(value), text);
+}
+
+// Each range's first and last code point, beside characters whose category changed after 7.0 and ones assigned later.
+TEST(Unicode, CategoriesAreThoseOfUnicode7) {
+  using enum Category;
+  const std::pair<char32_t, Category> categories[] = {
+      {0x0000, Cc},   {0x001F, Cc},   {0x0020, Zs},   {0x0041, Lu},    {0x005A, Lu},  {0x005B, Ps},  {0x13A0, Lo},
+      {0x13F4, Lo},   {0x13F5, Cn},   {0x13F8, Cn},   {0x180E, Cf},    {0x08B2, Lo},  {0x08B3, Cn},  {0x20BD, Sc},
+      {0x20BE, Cn},   {0xAB65, Ll},   {0xAB70, Cn},   {0xD800, Cs},    {0xDFFF, Cs},  {0xE000, Co},  {0xFFFD, So},
+      {0xFFFF, Cn},   {0x1F321, So},  {0x1F910, Cn},  {0x2A6D6, Lo},   {0x2A6D7, Cn}, {0xE01EF, Mn}, {0xE01F0, Cn},
+      {0x10FFFD, Co}, {0x10FFFF, Cn}, {0x110000, Cn}, {0xFFFFFFFF, Cn}};
+  for (auto [c, category] : categories) EXPECT_EQ(categoryInUnicode7(c), category) << std::hex << uint32_t(c);
 }
 
 }  // namespace
