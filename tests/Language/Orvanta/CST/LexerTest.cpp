@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Language/Orvanta/CST/Lexer.h"
+#include "Language/Orvanta/CST/Lexer/Characters.h"
 
 namespace orvanta::cst {
 namespace {
@@ -74,6 +75,38 @@ TEST(Lexer, ReportsAnErrorOneColumnWide) {
       {"\"a\\\n  b\"", "2:3 - 2:4 Unexpected character 'b' in gap"},
       {"\"\"\"a\n\"\"", "2:3 - 2:4 Unexpected end of input"},
   });
+}
+
+// Names and operators are made of the characters that Unicode 7.0 gives as letters, marks and numbers, or as symbols,
+// with the categories of that edition: a character assigned later has none of them.
+TEST(Lexer, ClassifiesCharactersAsUnicode7) {
+  expectLexed({
+      {"\u00e9 \uab65 \ua7b0 \u01c5", "\u00e9 \uab65 \ua7b0 \u01c5"},  // Ll, Ll, Lu, Lt; the 2nd and 3rd new in 7.0
+      {"a\u08b2\ua69c\u1ab0\u0903\u1abe\u0661\u2160\u00b2\U0001d400 a\u13a0",  // Lo Lm Mn Mc Me Nd Nl No Lu; Lo
+       "a\u08b2\ua69c\u1ab0\u0903\u1abe\u0661\u2160\u00b2\U0001d400 a\u13a0"},
+      {"+\u2192\u20bd\u00b4\uab5b\u00b0\U0001f321", "+\u2192\u20bd\u00b4\uab5b\u00b0\U0001f321"},  // Sm Sc Sk So
+      {"\uab70", "1:1 - 1:2 Unexpected \uab70"},                                                   // Ll since 8.0
+      {"\ua7af", "1:1 - 1:2 Unexpected \ua7af"},                                                   // Ll since 11.0
+      {"\ua7b2", "1:1 - 1:2 Unexpected \ua7b2"},                                                   // Lu since 8.0
+      {"\U0001e900", "1:1 - 1:2 Unexpected \U0001e900"},                                           // Lu since 9.0
+      {"\u13a0", "1:1 - 1:2 Unexpected \u13a0"},           // Lo in 7.0, Lu since 8.0
+      {"x a\u08b3", "1:4 - 1:5 Unexpected \u08b3"},        // Lo since 8.0
+      {"a\u0860", "1:2 - 1:3 Unexpected \u0860"},          // Lo since 10.0
+      {"a\u08e3", "1:2 - 1:3 Unexpected \u08e3"},          // Mn since 8.0
+      {"a\U00016fe4", "1:2 - 1:3 Unexpected \U00016fe4"},  // Mn since 13.0
+      {"a\U0001e950", "1:2 - 1:3 Unexpected \U0001e950"},  // Nd since 9.0
+      {"a\U000109bc", "1:2 - 1:3 Unexpected \U000109bc"},  // No since 8.0
+      {"a\u0378", "1:2 - 1:3 Unexpected \u0378"},          // unassigned
+      {"1 +\u20be 2", "1:4 - 1:5 Unexpected \u20be"},      // Sc since 8.0
+      {"+\u20bf", "1:2 - 1:3 Unexpected \u20bf"},          // Sc since 10.0
+      {"+\U0001f3fb", "1:2 - 1:3 Unexpected \U0001f3fb"},  // Sk since 8.0
+      {"+\U0001f910", "1:2 - 1:3 Unexpected \U0001f910"},  // So since 8.0
+      {"+\U0001fa70", "1:2 - 1:3 Unexpected \U0001fa70"},  // So since 12.0
+      {"+\U0001fae8", "1:2 - 1:3 Unexpected \U0001fae8"},  // So since 15.0
+  });
+  EXPECT_TRUE(isUnquotedKey("\uab65\u08b2"));
+  EXPECT_FALSE(isUnquotedKey("\uab70"));
+  EXPECT_FALSE(isUnquotedKey("a\u08b3"));
 }
 
 TEST(Lexer, CountsLinesOverTheTextThatItReads) {

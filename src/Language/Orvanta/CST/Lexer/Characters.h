@@ -15,9 +15,9 @@ constexpr bool isAsciiAlphanumeric(char32_t c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c);
 }
 
-/// Whether the character's general category is `first`, `last` or one that is listed between them.
+/// Whether the character's general category in Unicode 7.0 is `first`, `last` or one that is listed between them.
 inline bool hasCategory(char32_t c, Category first, Category last) {
-  Category category = categoryOf(c);
+  Category category = categoryInUnicode7(c);
   return category >= first && category <= last;
 }
 
@@ -27,7 +27,7 @@ inline bool beginsUpperName(char32_t c) {
 }
 
 inline bool beginsLowerName(char32_t c) {
-  return isAscii(c) ? (c >= 'a' && c <= 'z') || c == '_' : categoryOf(c) == Category::Ll;
+  return isAscii(c) ? (c >= 'a' && c <= 'z') || c == '_' : categoryInUnicode7(c) == Category::Ll;
 }
 
 /// A letter, a mark, a number, `'` or `_`.
