@@ -82,14 +82,17 @@ TEST(Lexer, ReportsAnErrorOneColumnWide) {
 TEST(Lexer, ClassifiesCharactersAsUnicode7) {
   expectLexed({
       {"\u00e9 \uab65 \ua7b0 \u01c5", "\u00e9 \uab65 \ua7b0 \u01c5"},  // Ll, Ll, Lu, Lt; the 2nd and 3rd new in 7.0
-      {"a\u08b2\ua69c\u1ab0\u0903\u1abe\u0661\u2160\u00b2\U0001d400 a\u13a0",  // Lo Lm Mn Mc Me Nd Nl No Lu; Lo
-       "a\u08b2\ua69c\u1ab0\u0903\u1abe\u0661\u2160\u00b2\U0001d400 a\u13a0"},
+      // Lo Lm Mn Mc Me Nd Nl No Lu, then Lo twice
+      {"a\u08b2\ua69c\u1ab0\u0903\u1abe\u0661\u2160\u00b2\U0001d400 a\u13a0\u10d0",
+       "a\u08b2\ua69c\u1ab0\u0903\u1abe\u0661\u2160\u00b2\U0001d400 a\u13a0\u10d0"},
       {"+\u2192\u20bd\u00b4\uab5b\u00b0\U0001f321", "+\u2192\u20bd\u00b4\uab5b\u00b0\U0001f321"},  // Sm Sc Sk So
       {"\uab70", "1:1 - 1:2 Unexpected \uab70"},                                                   // Ll since 8.0
       {"\ua7af", "1:1 - 1:2 Unexpected \ua7af"},                                                   // Ll since 11.0
       {"\ua7b2", "1:1 - 1:2 Unexpected \ua7b2"},                                                   // Lu since 8.0
       {"\U0001e900", "1:1 - 1:2 Unexpected \U0001e900"},                                           // Lu since 9.0
       {"\u13a0", "1:1 - 1:2 Unexpected \u13a0"},           // Lo in 7.0, Lu since 8.0
+      {"\u10d0", "1:1 - 1:2 Unexpected \u10d0"},           // Lo in 7.0, Ll since 11.0
+      {"+\u166d", "1:2 - 1:3 Unexpected \u166d"},          // Po in 7.0, So today
       {"x a\u08b3", "1:4 - 1:5 Unexpected \u08b3"},        // Lo since 8.0
       {"a\u0860", "1:2 - 1:3 Unexpected \u0860"},          // Lo since 10.0
       {"a\u08e3", "1:2 - 1:3 Unexpected \u08e3"},          // Mn since 8.0
