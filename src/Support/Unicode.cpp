@@ -31,7 +31,7 @@ constexpr auto kUnicode7Ranges = [] {
     packed[i] = kRanges[i].first << kCategoryBits | static_cast<uint32_t>(kRanges[i].category);
   return packed;
 }();
-static_assert(kUnicode7Ranges.front() >> kCategoryBits == 0);
+static_assert(kUnicode7Ranges.front() >> kCategoryBits == 0 && std::ranges::is_sorted(kUnicode7Ranges));
 
 // The length of the first character, or a negative number if it is malformed.
 utf8proc_ssize_t readCharacter(std::string_view text, utf8proc_int32_t& c) {
