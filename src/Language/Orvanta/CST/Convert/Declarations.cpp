@@ -42,6 +42,15 @@ HeadName typeHeadName(const Type& type) {
       [&](const TypeArrName&) { return formed("Function", "->"); },
       [&](const TypeTuple&) { return formed("Tuple", "(,)"); },
       [&](const TypeRecord&) { return formed("Record", "{}"); },
+      // Which type an operator stands for, and which of a chain's operators is the head, is known only once the
+      // imports are, so the operators as written tell heads apart. A blank leads, as it leads no other key.
+      [&](const TypeOp& chain) {
+        std::string key;
+        for (const TypeOp* link = &chain; link != nullptr; link = link->left.value.as<TypeOp>())
+          key.insert(0, " " + link->op.value.name.runOpName.str());
+        return formed("", key);
+      },
+      [&](const TypeOpName& op) { return formed("", " " + op.name.name.runOpName.str()); },
       [&](const TypeString& string) {
         std::string text = string.value.decodeStringWithReplacement();
         std::erase_if(text, [](unsigned char byte) { return !isAsciiAlphanumeric(byte); });
