@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <absl/container/flat_hash_map.h>
 #include <absl/container/flat_hash_set.h>
 
@@ -45,9 +47,11 @@ HeadName typeHeadName(const Type& type) {
       // Which type an operator stands for, and which of a chain's operators is the head, is known only once the
       // imports are, so the operators as written tell heads apart. A blank leads, as it leads no other key.
       [&](const TypeOp& chain) {
-        std::string key;
+        std::vector<Symbol> operators;
         for (const TypeOp* link = &chain; link != nullptr; link = link->left.value.as<TypeOp>())
-          key.insert(0, " " + link->op.value.name.runOpName.str());
+          operators.push_back(link->op.value.name.runOpName);
+        std::string key;
+        for (Symbol op : std::views::reverse(operators)) key += " " + op.str();
         return formed("", key);
       },
       [&](const TypeOpName& op) { return formed("", " " + op.name.name.runOpName.str()); },
