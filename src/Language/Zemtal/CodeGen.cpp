@@ -29,6 +29,15 @@ orvanta::Failure tooManyParameters(const corefn::Module& module, const OverlongF
       orvanta::TooManyParameters{static_cast<int64_t>(function.parameters), static_cast<int64_t>(function.captured)});
 }
 
+orvanta::Failure ambiguousForeignName(const corefn::Module& module, Symbol path,
+                                      const ForeignDefinitions::Ambiguity& ambiguity) {
+  List<Symbol> definitions = List<FunName>(ambiguity.definitions).map([](const FunName& name) {
+    return Symbol(fmt::format("'{}'/{}", name.atom.name.view(), name.arity));
+  });
+  return orvanta::fail(orvanta::AmbiguousFFIImplementation{module.cmName, path, ambiguity.definitions.front().atom.name,
+                                                           definitions, ambiguity.manyExported});
+}
+
 Result<std::vector<FunDef>> topBindsToErl(const corefn::Module& module, Generator& generator) {
   std::vector<FunDef> definitions;
   for (corefn::Bind bind : module.cmDecls) {
@@ -57,9 +66,10 @@ Result<Module> parseForeignModule(Symbol path, std::string_view text) {
   return orvanta::fail(orvanta::ErrorParsingFFIModule{path, {position, Symbol(error.message)}});
 }
 
-Result<Module> moduleToErl(const corefn::Module& module, const std::optional<Module>& foreign,
+Result<Module> moduleToErl(const corefn::Module& module, const std::optional<ForeignFile>& foreign,
                            FunctionRef<const ModInfo&(orvanta::ModuleName)> modInfo) {
-  ForeignDefinitions foreignDefinitions(foreign ? foreign->definitions : List<FunDef>());
+  ForeignDefinitions foreignDefinitions(foreign ? foreign->module.definitions : List<FunDef>(),
+                                        foreign ? foreign->module.exports : List<FunName>());
   TopLevel topLevel(module, foreignDefinitions, modInfo);
   Generator generator(topLevel);
   std::vector<FunDef> definitions = TRY(topBindsToErl(module, generator));
@@ -72,6 +82,8 @@ Result<Module> moduleToErl(const corefn::Module& module, const std::optional<Mod
   }
 
   std::ranges::copy(foreignDefinitions.link(), std::back_inserter(definitions));
+  if (const auto& ambiguity = foreignDefinitions.ambiguity())
+    return ambiguousForeignName(module, foreign->path, *ambiguity);
   std::ranges::copy(callHelpers(generator.helperCalls()), std::back_inserter(definitions));
 
   Atom name{module.cmName.dotted()};

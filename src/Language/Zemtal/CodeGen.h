@@ -22,10 +22,16 @@ ModInfo modInfoOf(support::List<core_erlang::FunName> exports);
 /// Reads the text of the foreign file at `path`, or fails with `ErrorParsingFFIModule`.
 orvanta::Result<core_erlang::Module> parseForeignModule(support::Symbol path, std::string_view text);
 
+/// A foreign file as read, with its path for diagnostics.
+struct ForeignFile {
+  support::Symbol path;
+  core_erlang::Module module;
+};
+
 /// Translates an optimised and renamed module, and merges in what it needs of its foreign file, if it has one.
 /// `modInfo` is asked only about those of `cmImports` that are neither built in nor the module itself.
 orvanta::Result<core_erlang::Module> moduleToErl(const orvanta::corefn::Module& module,
-                                                 const std::optional<core_erlang::Module>& foreign,
+                                                 const std::optional<ForeignFile>& foreign,
                                                  support::FunctionRef<const ModInfo&(orvanta::ModuleName)> modInfo);
 
 }  // namespace zemtal

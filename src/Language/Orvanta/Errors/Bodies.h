@@ -553,6 +553,17 @@ struct TooManyParameters {
   DESCRIBE(TooManyParameters, count, captured);
 };
 
+/// A foreign module defines a name at several arities, and its export list does not single out the one that the name
+/// alone stands for.
+struct AmbiguousFFIImplementation {
+  ModuleName module;
+  Symbol path;
+  Symbol name;
+  List<Symbol> definitions;  ///< as `'name'/arity`, in the file's order
+  bool manyExported;         ///< else none is
+  DESCRIBE(AmbiguousFFIImplementation, module, path, name, definitions, manyExported);
+};
+
 struct ErrorMessageBody
     : Node<ModuleNotFound, ErrorParsingFFIModule, ErrorParsingModule, ErrorParsingCSTModule, MissingFFIModule,
            UnnecessaryFFIModule, MissingFFIImplementations, UnusedFFIImplementations, InvalidFFIIdentifier, FileIOError,
@@ -577,7 +588,7 @@ struct ErrorMessageBody
            IncorrectAnonymousArgument, InvalidOperatorInBinder, CannotGeneralizeRecursiveFunction,
            CannotDeriveNewtypeForData, ExpectedWildcard, CannotUseBindWithDo, ClassInstanceArityMismatch,
            UserDefinedWarning, UnusableDeclaration, CannotDefinePrimModules, MixedAssociativityError,
-           NonAssociativeError, TooManyParameters> {
+           NonAssociativeError, TooManyParameters, AmbiguousFFIImplementation> {
   using Node::Node;
 };
 

@@ -1,5 +1,8 @@
 #include "Language/Zemtal/CodeGen/Foreign.h"
 
+#include <algorithm>
+
+#include <absl/container/flat_hash_set.h>
 #include <fmt/core.h>
 
 #include "Support/ScopedMap.h"
@@ -62,10 +65,9 @@ class ForeignDefinitions::Linker {
   // `'v'/0` stands for the value of `v`, as the name of a constant does in Zemtal. A wrong arity is forgiven, as it is
   // for a foreign import.
   Expr looseReference(const FunName& name) const {
-    auto last = file_.lastOfName_.find(name.atom.name);
-    if (last == file_.lastOfName_.end()) return name;
-    Expr function = isOfFile(name) ? name : last->second;
-    return name.arity == 0 ? App{function, {}} : function;
+    std::optional<FunName> function = isOfFile(name) ? std::optional(name) : file_.chosen(name.atom.name);
+    if (!function) return name;
+    return name.arity == 0 ? App{*function, {}} : Expr(*function);
   }
 
   // A name is read loosely where only funs and calls are around it. Below any other construct it means what it does in
@@ -93,24 +95,46 @@ class ForeignDefinitions::Linker {
   Shadowed shadowed_;
 };
 
-ForeignDefinitions::ForeignDefinitions(List<FunDef> definitions) {
+ForeignDefinitions::ForeignDefinitions(List<FunDef> definitions, List<FunName> exports) {
+  absl::flat_hash_map<Symbol, std::vector<FunName>> ofName;
   for (const FunDef& definition : definitions) {
     const FunName& name = definition.name.node;
-    definitions_[name] = {definition.function.node.get<Lam>()};
-    lastOfName_[name.atom.name] = name;
+    if (definitions_.insert_or_assign(name, Definition{definition.function.node.get<Lam>()}).second)
+      ofName[name.atom.name].push_back(name);
+  }
+  absl::flat_hash_set<FunName> exported(exports.begin(), exports.end());
+  for (auto& [name, functions] : ofName) {
+    if (functions.size() == 1) {
+      chosen_[name] = functions[0];
+      continue;
+    }
+    auto isExported = [&](const FunName& function) { return exported.contains(function); };
+    auto marked = std::ranges::count_if(functions, isExported);
+    if (marked == 1)
+      chosen_[name] = *std::ranges::find_if(functions, isExported);
+    else
+      ambiguous_[name] = {std::move(functions), marked > 1};
   }
 }
 
+std::optional<FunName> ForeignDefinitions::chosen(Symbol name) {
+  if (auto found = chosen_.find(name); found != chosen_.end()) return found->second;
+  auto found = ambiguous_.find(name);
+  if (found != ambiguous_.end() && !ambiguity_) ambiguity_ = found->second;
+  return std::nullopt;
+}
+
 std::optional<FunName> ForeignDefinitions::use(Symbol name) {
-  auto found = lastOfName_.find(name);
-  return found != lastOfName_.end() ? std::optional(use(found->second)) : std::nullopt;
+  if (std::optional<FunName> function = chosen(name)) return use(*function);
+  auto found = ambiguous_.find(name);
+  return found != ambiguous_.end() ? std::optional(found->second.definitions.front()) : std::nullopt;
 }
 
 void ForeignDefinitions::exportDefinition(Symbol name) {
-  auto found = lastOfName_.find(name);
-  if (found == lastOfName_.end()) return;
-  definitions_.at(found->second).linkedName = found->second;
-  used_.push_back(found->second);
+  std::optional<FunName> function = chosen(name);
+  if (!function) return;
+  definitions_.at(*function).linkedName = *function;
+  used_.push_back(*function);
 }
 
 FunName ForeignDefinitions::use(const FunName& name) {
@@ -147,7 +171,7 @@ std::vector<FunDef> ForeignDefinitions::link() {
 
 std::vector<std::pair<FunName, Lam>> ForeignDefinitions::available() const {
   std::vector<std::pair<FunName, Lam>> functions;
-  for (const auto& [_, name] : lastOfName_) functions.emplace_back(name, definitions_.at(name).function);
+  for (const auto& [_, name] : chosen_) functions.emplace_back(name, definitions_.at(name).function);
   return functions;
 }
 

@@ -12,9 +12,18 @@ namespace zemtal::codegen {
 /// generated module; the others are never looked at.
 class ForeignDefinitions {
  public:
-  explicit ForeignDefinitions(List<FunDef> definitions);
+  /// The definitions of a name in the order in which the file has them, when there are several and the file exports
+  /// other than exactly one of them.
+  struct Ambiguity {
+    std::vector<FunName> definitions;
+    bool manyExported;  ///< else none is
+  };
 
-  /// The function behind a foreign import: the file's last one of that name, whatever its arity.
+  ForeignDefinitions(List<FunDef> definitions, List<FunName> exports);
+
+  /// The function behind a foreign import: the file's one of that name, whatever its arity, or of several at different
+  /// arities the one that the file exports. Where that is none or more than one of them, it notes the ambiguity and
+  /// names one of them, unused: the module is not to be emitted then.
   std::optional<FunName> use(Symbol name);
   /// Uses that function, if there is one, and lets it keep its name. This comes before any other use.
   void exportDefinition(Symbol name);
@@ -24,6 +33,9 @@ class ForeignDefinitions {
 
   /// The function that `use` would choose for each name, in no order.
   std::vector<std::pair<FunName, Lam>> available() const;
+
+  /// The first name that `use`, `exportDefinition` or `link` needed and found ambiguous.
+  const std::optional<Ambiguity>& ambiguity() const { return ambiguity_; }
 
  private:
   class Linker;
@@ -35,9 +47,13 @@ class ForeignDefinitions {
 
   FunName use(const FunName& name);
   Symbol helperName(const FunName& name);
+  /// The definition that `name` alone stands for, if the file singles one out. Notes an ambiguity.
+  std::optional<FunName> chosen(Symbol name);
 
   absl::flat_hash_map<FunName, Definition> definitions_;
-  absl::flat_hash_map<Symbol, FunName> lastOfName_;
+  absl::flat_hash_map<Symbol, FunName> chosen_;
+  absl::flat_hash_map<Symbol, Ambiguity> ambiguous_;
+  std::optional<Ambiguity> ambiguity_;
   std::vector<FunName> used_;
   size_t shortenedNames_ = 0;
 };

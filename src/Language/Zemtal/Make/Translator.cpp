@@ -9,8 +9,8 @@ namespace zemtal {
 Result<core_erlang::Module> Translator::translate(const corefn::Module& module,
                                                   const std::optional<SourceFile>& foreignFile,
                                                   FunctionRef<Result<ModInfo>(ModuleName)> readModInfo) {
-  std::optional<core_erlang::Module> foreign;
-  if (foreignFile) foreign = TRY(parseForeignModule(foreignFile->path, foreignFile->text));
+  std::optional<ForeignFile> foreign;
+  if (foreignFile) foreign = {foreignFile->path, TRY(parseForeignModule(foreignFile->path, foreignFile->text))};
 
   absl::flat_hash_map<ModuleName, const ModInfo*> imports;
   for (const auto& [ann, name] : module.cmImports) {

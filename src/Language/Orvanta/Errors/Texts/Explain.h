@@ -18,6 +18,7 @@ Box explain(const Style&, const ErrorParsingFFIModule&);
 Box explain(const Style&, const MissingFFIModule&);
 Box explain(const Style&, const UnnecessaryFFIModule&);
 Box explain(const Style&, const MissingFFIImplementations&);
+Box explain(const Style&, const AmbiguousFFIImplementation&);
 Box explain(const Style&, const UnusedFFIImplementations&);
 Box explain(const Style&, const InvalidFFIIdentifier&);
 

@@ -68,6 +68,16 @@ Box explain(const Style& style, const MissingFFIImplementations& error) {
        indent(lineForEach(error.names, runIdent))});
 }
 
+Box explain(const Style& style, const AmbiguousFFIImplementation& error) {
+  std::string name = style.code(error.name);
+  return vcat(
+      {line("The foreign module for module {} defines {} at more than one arity:", style.code(error.module), name),
+       indent(vcat({line("{}", error.path.view()), line(""),
+                    lineForEach(error.definitions, [](Symbol definition) { return line("{}", definition.view()); })})),
+       line("Its export list must name exactly one of them, the one that {} stands for, but it names {}.", name,
+            error.manyExported ? "more than one" : "none")});
+}
+
 Box explain(const Style& style, const UnusedFFIImplementations& warning) {
   return vcat(
       {line("The following definitions in the foreign module for module {} are unused: ", style.code(warning.module)),
