@@ -4,6 +4,7 @@
 
 #include "Language/Orvanta/TypeChecker/Annotations.h"
 #include "Language/Orvanta/TypeChecker/Infer.h"
+#include "Language/Orvanta/TypeChecker/Skolems.h"
 #include "Language/Orvanta/TypeChecker/Unify.h"
 
 namespace orvanta {
@@ -44,7 +45,8 @@ Result<TypedValue> checkLetValue(CheckState& state, Ident name, const TypedValue
   LocalNames::Scope scope(state.names);
   state.names.bind(unqualified(name), annotated.type, VisibilityState::Undefined);
   TypedValue value = TRY(checkWithScopedVars(state, variables, annotated.expr, type));
-  return TypedValue{true, TypedValue{true, value.expr, value.type}, value.type};
+  Type checkedType = unskolemizeSignature(state.substitution.apply(value.type), value);
+  return TypedValue{true, TypedValue{true, value.expr, checkedType}, checkedType};
 }
 
 Result<TypedValue> inferLetValue(CheckState& state, Ident name, Expr expr) {
@@ -73,6 +75,15 @@ Result<Declaration> typeLetGroup(CheckState& state, const BindingGroupDeclaratio
   List<Member> members = splitBindingGroup(state, group.bindings);
   bindMembers(state, std::nullopt, members);
   members = TRY(typeMembers(state, members, MemberWarnings::Emit));
+  members = members.map([&](Member member) {
+    if (!member.hasSignature) return member;
+    TypedValue checked = member.binding.expr.get<TypedValue>();
+    Type type = unskolemizeSignature(state.substitution.apply(member.type), checked);
+    state.names.bind(unqualified(member.binding.name), type, VisibilityState::Defined);
+    checked.type = unskolemizeSignature(state.substitution.apply(checked.type), checked);
+    member.binding.expr = checked;
+    return member;
+  });
   state.names.makeBindingGroupVisible();
   return BindingGroupDeclaration{members.map([](const Member& member) {
     return Binding{member.binding.ann, member.binding.name, NameKind::Private, member.binding.expr};

@@ -1,6 +1,10 @@
 #include "Language/Orvanta/TypeChecker/Skolems.h"
 
+#include <algorithm>
 #include <variant>
+
+#include <absl/container/flat_hash_map.h>
+#include <absl/container/flat_hash_set.h>
 
 #include "Language/Orvanta/AST/Traversals.h"
 #include "Language/Orvanta/SharedTypes.h"
@@ -106,6 +110,42 @@ Type skolemize(CheckState& state, const ForAll& quantifier, const SourceAnn& ann
 }
 
 Expr skolemizeTypesInValue(Type skolem, Expr value) { return *AnnotationSkolemizer(skolem).expr(value); }
+
+Type unskolemizeSignature(Type type, const TypedValue& checked) {
+  if (!type.contains<Skolem>()) return type;
+  // Checking against a quantifier gives a value annotated with it, and the scope of its skolem.
+  std::vector<std::pair<int64_t, Symbol>> checkedScopes;
+  for (const TypedValue* typed = &checked; typed != nullptr; typed = typed->expr.as<TypedValue>()) {
+    const auto* quantifier = typed->type.as<ForAll>();
+    if (quantifier == nullptr || !quantifier->scope) break;
+    checkedScopes.emplace_back(quantifier->scope->runSkolemScope, quantifier->name);
+  }
+  std::vector<ForAll> leading;
+  Type body = type;
+  for (; body.is<ForAll>(); body = body.get<ForAll>().body) leading.push_back(body.get<ForAll>());
+  // Where a quantifier binds the name again, the variable would mean another: such a skolem stays.
+  absl::flat_hash_set<Symbol> rebound;
+  visitEach<ForAll>(body, [&](const ForAll& quantifier) { rebound.insert(quantifier.name); });
+  absl::flat_hash_map<int64_t, Symbol> variables;
+  for (auto scope = checkedScopes.begin(); scope != checkedScopes.end(); ++scope) {
+    bool boundAgain =
+        std::any_of(scope + 1, checkedScopes.end(), [&](const auto& later) { return later.second == scope->second; });
+    if (!boundAgain && !rebound.contains(scope->second)) variables.emplace(*scope);
+  }
+  if (variables.empty()) return type;
+
+  body = rewriteEach<Skolem>(body, [&](Type node) {
+    const Skolem& skolem = node.get<Skolem>();
+    auto variable = variables.find(skolem.scope.runSkolemScope);
+    return variable != variables.end() && variable->second == skolem.name ? srcTypeVar(skolem.name) : node;
+  });
+  for (auto quantifier = leading.rbegin(); quantifier != leading.rend(); ++quantifier) {
+    ForAll outer = *quantifier;
+    outer.body = body;
+    body = outer;
+  }
+  return body;
+}
 
 Result<> skolemEscapeCheck(const TypedValue& value) {
   if (!value.check) return {};

@@ -19,6 +19,11 @@ Type skolemize(CheckState& state, const ForAll& quantifier, const SourceAnn& ann
 /// Puts the `Skolem` in the place of its variable in the value's annotations, except below one that binds it anew.
 Expr skolemizeTypesInValue(Type skolem, Expr value);
 
+/// A wildcard of a signature is solved while the signature's variables stand as skolems, so its solution may name
+/// them. Gives the type with the variables back in their places, for the skolems that checking against the leading
+/// quantifiers made; `checked` is the value that the check gave.
+Type unskolemizeSignature(Type type, const TypedValue& checked);
+
 /// Fails for the first skolem that an annotation of the checked value mentions outside its scope.
 Result<> skolemEscapeCheck(const TypedValue& value);
 

@@ -36,10 +36,12 @@ Result<FoundDictionaries> findDictionaries(CheckState& state, List<Member> membe
 // A functional dependency may have solved unknowns of the value's annotations while the dictionaries were found, and
 // let a skolem out of its scope through them. Solving only undoes what it did itself, so a substitution with as many
 // changes as then is the same one and has nothing to add: most values are spared the walk. Only the check reads the
-// value so rewritten.
-Result<> checkEscapesAsSolved(CheckState& state, Substitution::Mark applied, Expr value) {
+// value so rewritten. A signature's own variables may stand in its type where a wildcard's solution named them.
+Result<> checkEscapesAsSolved(CheckState& state, Substitution::Mark applied, Expr value, bool hasSignature) {
   if (state.substitution.mark().changes != applied.changes) value = state.substitution.apply(value);
-  return skolemEscapeCheck(value.get<TypedValue>());
+  TypedValue checked = value.get<TypedValue>();
+  if (hasSignature) checked.type = unskolemizeSignature(checked.type, checked);
+  return skolemEscapeCheck(checked);
 }
 
 Result<TypedBinding> generaliseBinding(CheckState& state, BindingGroupKind kind, const Member& member,
@@ -48,6 +50,7 @@ Result<TypedBinding> generaliseBinding(CheckState& state, BindingGroupKind kind,
     return state.substitution.apply(unsolved.constraint);
   });
   Type type = state.substitution.apply(member.type);
+  if (member.hasSignature) type = unskolemizeSignature(type, value.expr.get<TypedValue>());
   Type general = generaliseType(constraints, type);
 
   Binding binding = member.binding;
@@ -58,7 +61,7 @@ Result<TypedBinding> generaliseBinding(CheckState& state, BindingGroupKind kind,
     if (List<int64_t> ambiguous = ambiguousUnknowns(state.environment, constraints, type); !ambiguous.empty())
       return fail(binding.ann.span, AmbiguousTypeVariables{general, ambiguous});
   }
-  TRY(checkEscapesAsSolved(state, applied, value.expr));
+  TRY(checkEscapesAsSolved(state, applied, value.expr, member.hasSignature));
   binding.expr = abstractDictionaries(value);
   return TypedBinding{binding, general};
 }
