@@ -139,6 +139,15 @@ auto amendWarnings(Warnings& warnings, Action&& action, FunctionRef<ErrorMessage
   }
 }
 
+/// Like `amendWarnings`, but the warnings of an action that fails are amended too.
+template <class Action>
+auto amendAllWarnings(Warnings& warnings, Action&& action, FunctionRef<ErrorMessage(const ErrorMessage&)> amend) {
+  Warnings::Mark mark = warnings.mark();
+  auto result = action();
+  warnings.amendSince(mark, amend);
+  return result;
+}
+
 /// Runs `action` and adds the hint to the warnings that it raises.
 template <class Hint, class Action>
 auto warnWithHint(Warnings& warnings, const Hint& hint, Action&& action) {

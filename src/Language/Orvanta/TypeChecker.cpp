@@ -38,6 +38,14 @@ void filterWildcardWarnings(Warnings& warnings, Warnings::Mark mark, Type signat
   }
 }
 
+// Adds the hint to the errors of `check` and to every warning that it emits, also when it then fails: a module that
+// fails says of its warnings what one that builds would.
+template <class Hint, class Check>
+std::invoke_result_t<Check> withDiagnosticHint(Warnings& warnings, const Hint& hint, Check&& check) {
+  return rethrowWithHint(
+      hint, amendAllWarnings(warnings, check, [&](const ErrorMessage& warning) { return addHint(hint, warning); }));
+}
+
 // Checks declarations in the order in which they come, each seeing what those before it have added.
 class ModuleChecker {
  public:
@@ -93,8 +101,8 @@ class ModuleChecker {
  private:
   template <class Hint, class Check>
   std::invoke_result_t<Check> within(const Hint& hint, List<SourceSpan> spans, Check&& check) {
-    return warnAndRethrow(state_.warnings, hint,
-                          [&] { return warnAndRethrow(state_.warnings, PositionedError{spans}, check); });
+    return withDiagnosticHint(state_.warnings, hint,
+                              [&] { return withDiagnosticHint(state_.warnings, PositionedError{spans}, check); });
   }
 
   Result<> ensureValueIsNew(Ident name) const {
@@ -157,7 +165,7 @@ class ModuleChecker {
 }  // namespace
 
 Result<Module> typeCheckModule(Supply& supply, Warnings& warnings, Environment& environment, Module module) {
-  return warnAndRethrow(warnings, ErrorInModule{module.name}, [&]() -> Result<Module> {
+  return withDiagnosticHint(warnings, ErrorInModule{module.name}, [&]() -> Result<Module> {
     ModuleChecker checker(supply, warnings, environment);
     module.declarations = TRY(
         traverse(module.declarations, [&](Declaration declaration) { return checker.checkDeclaration(declaration); }));

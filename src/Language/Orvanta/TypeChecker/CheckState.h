@@ -50,10 +50,14 @@ struct CheckState {
   HintStack hints;
 };
 
-/// Runs `action` with `span` as the position of its errors and its warnings.
+/// Runs `action` with `span` as the position of its errors and its warnings, also of those that it emits before it
+/// fails.
 template <class Action>
 auto atPosition(CheckState& state, const SourceSpan& span, Action&& action) {
-  return state.hints.with(span, [&] { return warnWithPosition(state.warnings, span, action); });
+  return state.hints.with(span, [&] {
+    return amendAllWarnings(state.warnings, action,
+                            [&](const ErrorMessage& warning) { return withPosition(span, warning); });
+  });
 }
 
 /// Types the expression inside a position with `rule`, and puts the position back around the result.
