@@ -1,5 +1,6 @@
 // The programs in the documents. A program is a run of fenced blocks: `zemtal` modules, each with its foreign file in
-// a `core` block if it has one, and last either the `output` that it prints or the `errors` that it draws.
+// a `core` block if it has one, and last the `output` that it prints, the `errors` that it draws or, for a program
+// that builds, its `warnings`.
 
 #include <regex>
 #include <sstream>
@@ -47,7 +48,7 @@ std::vector<Sample> samplesOf(const std::string& document) {
     } else if (block.name == "core") {
       files[stem + ".core"] = block.text;
     } else {
-      EXPECT_TRUE(block.name == "output" || block.name == "errors") << block.name;
+      EXPECT_TRUE(block.name == "output" || block.name == "errors" || block.name == "warnings") << block.name;
       samples.push_back({std::exchange(files, {}), block});
     }
   }
@@ -68,9 +69,10 @@ void checkProgramsIn(const std::string& path) {
   for (auto& [files, expected] : samplesOf(readFile(path))) {
     files.merge(library.neededBy(files));
     MemoryBuild built = buildInMemory(files);
-    EXPECT_EQ(built.warnings, "");
+    auto shown = [&](const char* name) { return expected.name == name ? withoutFinalLineBreaks(expected.text) : ""; };
+    EXPECT_EQ(withoutFinalLineBreaks(built.warnings), shown("warnings"));
+    EXPECT_EQ(withoutFinalLineBreaks(built.errors), shown("errors"));
     bool runs = expected.name == "output";
-    EXPECT_EQ(withoutFinalLineBreaks(built.errors), runs ? "" : withoutFinalLineBreaks(expected.text));
     if (!runs) continue;
     programs.push_back(programOf(built));
     outputs.push_back(expected.text);
