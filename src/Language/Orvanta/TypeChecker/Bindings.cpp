@@ -78,9 +78,8 @@ Result<Declaration> typeLetGroup(CheckState& state, const BindingGroupDeclaratio
   members = members.map([&](Member member) {
     if (!member.hasSignature) return member;
     TypedValue checked = member.binding.expr.get<TypedValue>();
-    Type type = unskolemizeSignature(state.substitution.apply(member.type), checked);
-    state.names.bind(unqualified(member.binding.name), type, VisibilityState::Defined);
     checked.type = unskolemizeSignature(state.substitution.apply(checked.type), checked);
+    state.names.bind(unqualified(member.binding.name), checked.type, VisibilityState::Defined);
     member.binding.expr = checked;
     return member;
   });
