@@ -17,17 +17,21 @@ constexpr size_t kMostRowsShown = 5;
 
 // What the alternatives of one `case` have left uncovered so far.
 class Coverage {
+  using Overlap = Patterns::Overlap;
+
  public:
   Coverage(Patterns& patterns, size_t scrutinees)
       : patterns_(patterns), uncovered_{Patterns::wildcardRow(scrutinees)} {}
 
   void add(const CaseAlternative& alternative) {
     PatternRow matched = patterns_.rowOf(alternative.caseAlternativeBinders);
-    auto isMissed = [&](const PatternRow& row) { return Patterns::areDisjoint(row, matched); };
+    Overlap overlap = overlapWithUncovered(matched);
     // Once rows have been dropped, an alternative may be there for one of those.
-    if (!cut_ && std::ranges::all_of(uncovered_, isMissed))
-      redundant_ = redundant_.prepend(alternative.caseAlternativeBinders);
-    if (guardsCover(alternative.caseAlternativeResult)) subtract(matched);
+    if (!rowsDropped_ && overlap == Overlap::None) redundant_ = redundant_.prepend(alternative.caseAlternativeBinders);
+    bool cut = guardsCover(alternative.caseAlternativeResult) && subtract(matched);
+    // Of the steps that were cut or could not be judged, the last one decides the warning.
+    if (cut || overlap == Overlap::Unknown) warnOfCut_ = cut;
+    rowsDropped_ = rowsDropped_ || cut;
   }
 
   void warn(Warnings& warnings, SourceSpan span) const {
@@ -35,7 +39,7 @@ class Coverage {
       List<List<Binder>> rows = std::vector(redundant_.begin(), redundant_.end());
       warnings.add(span, OverlappingPattern{rows.take(kMostRowsShown), rows.size() <= kMostRowsShown});
     }
-    if (cut_) warnings.add(span, IncompleteExhaustivityCheck{});
+    if (warnOfCut_) warnings.add(span, IncompleteExhaustivityCheck{});
   }
 
   std::optional<PartialConstraintData> missingCases() const {
@@ -48,21 +52,35 @@ class Coverage {
   }
 
  private:
-  void subtract(const PatternRow& matched) {
+  // Open if the alternative's overlap with some row is, else some if it matches anything left.
+  Overlap overlapWithUncovered(const PatternRow& matched) const {
+    Overlap overlap = Overlap::None;
+    for (const PatternRow& row : uncovered_) {
+      Overlap rowOverlap = Patterns::overlapOf(row, matched);
+      if (rowOverlap == Overlap::Unknown) return rowOverlap;
+      if (rowOverlap == Overlap::Some) overlap = rowOverlap;
+    }
+    return overlap;
+  }
+
+  // Whether rows had to be dropped.
+  bool subtract(const PatternRow& matched) {
     std::vector<PatternRow> left;
     absl::flat_hash_set<PatternRow> seen;
     seen.reserve(uncovered_.size());
+    bool cut = false;
     for (const PatternRow& row : uncovered_) {
       patterns_.uncoveredRows(row, matched, [&](const PatternRow& missed) {
         if (seen.insert(missed).second) left.push_back(missed);
       });
       if (left.size() > kMostUncoveredRows) {
         left.resize(kMostUncoveredRows);
-        cut_ = true;
+        cut = true;
         break;
       }
     }
     uncovered_ = std::move(left);
+    return cut;
   }
 
   bool guardsCover(List<GuardedExpr> results) {
@@ -82,7 +100,8 @@ class Coverage {
   Patterns& patterns_;
   std::vector<PatternRow> uncovered_;
   Chain<List<Binder>> redundant_;  // the last one first
-  bool cut_ = false;
+  bool rowsDropped_ = false;
+  bool warnOfCut_ = false;
 };
 
 // `let $__unused = (\v -> v) :: forall p. Partial => p -> p in $__unused expr`. The CoreFn optimiser takes the wrapper

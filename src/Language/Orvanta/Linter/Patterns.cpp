@@ -44,8 +44,8 @@ AlignedRecords alignRecordFields(const Pattern& first, const Pattern& second) {
   return aligned;
 }
 
-// Whether an alternative matches anything of a pattern. The answer for a row is the greatest of its columns'.
-enum class Overlap { Some, None, Unknown };
+// The answer for a row is the greatest of its columns'.
+using Overlap = Patterns::Overlap;
 
 Overlap overlapOf(const PatternRow& row, const PatternRow& alternative);
 
@@ -158,8 +158,8 @@ List<const Pattern*> Patterns::complementOf(const Pattern* alternative) {
   return complements_[alternative] = complement;
 }
 
-bool Patterns::areDisjoint(const PatternRow& row, const PatternRow& alternative) {
-  return overlapOf(row, alternative) == Overlap::None;
+Overlap Patterns::overlapOf(const PatternRow& row, const PatternRow& alternative) {
+  return orvanta::overlapOf(row, alternative);
 }
 
 Binder Patterns::toBinder(const Pattern* pattern) {

@@ -51,8 +51,12 @@ class Patterns {
   /// Visits the rows that `alternative` leaves uncovered of `row`, column by column. They may overlap one another.
   void uncoveredRows(const PatternRow& row, const PatternRow& alternative, FunctionRef<void(const PatternRow&)> visit);
 
-  /// Whether `alternative` is known to match nothing that `row` stands for.
-  static bool areDisjoint(const PatternRow& row, const PatternRow& alternative);
+  /// Whether an alternative matches anything of what a pattern stands for. A pattern that is never analysed, such as a
+  /// number, leaves the question open.
+  enum class Overlap { Some, None, Unknown };
+
+  /// The overlap of `alternative` with `row`: open if it is open in any column, else none if any column has none.
+  static Overlap overlapOf(const PatternRow& row, const PatternRow& alternative);
 
   /// The binder that shows an uncovered pattern to the user.
   static Binder toBinder(const Pattern* pattern);
