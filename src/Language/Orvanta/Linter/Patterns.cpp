@@ -44,35 +44,24 @@ AlignedRecords alignRecordFields(const Pattern& first, const Pattern& second) {
   return aligned;
 }
 
-// The answer for a row is the greatest of its columns'.
 using Overlap = Patterns::Overlap;
-
-Overlap overlapOf(const PatternRow& row, const PatternRow& alternative);
 
 Overlap overlapOf(const Pattern* pattern, const Pattern* alternative) {
   if (alternative == &kWildcard) return Overlap::Some;
   if (pattern == &kWildcard) {
     if (alternative->form == Form::Record)
-      return overlapOf(Patterns::wildcardRow(alternative->parts.size()), alternative->parts);
+      return Patterns::overlapOf(Patterns::wildcardRow(alternative->parts.size()), alternative->parts);
     return alternative == &kOpaque ? Overlap::Unknown : Overlap::Some;
   }
   if (areBoth(Form::Constructor, pattern, alternative))
-    return pattern->constructor == alternative->constructor ? overlapOf(pattern->parts, alternative->parts)
+    return pattern->constructor == alternative->constructor ? Patterns::overlapOf(pattern->parts, alternative->parts)
                                                             : Overlap::None;
   if (areBoth(Form::Record, pattern, alternative)) {
     AlignedRecords aligned = alignRecordFields(*pattern, *alternative);
-    return overlapOf(aligned.first, aligned.second);
+    return Patterns::overlapOf(aligned.first, aligned.second);
   }
   if (isBoolean(pattern) && isBoolean(alternative)) return pattern == alternative ? Overlap::Some : Overlap::None;
   return Overlap::Unknown;
-}
-
-Overlap overlapOf(const PatternRow& row, const PatternRow& alternative) {
-  checkStack();
-  Overlap overlap = Overlap::Some;
-  for (size_t i = 0; i < std::min(row.size(), alternative.size()); ++i)
-    overlap = std::max(overlap, overlapOf(row[i], alternative[i]));
-  return overlap;
 }
 
 }  // namespace
@@ -158,8 +147,13 @@ List<const Pattern*> Patterns::complementOf(const Pattern* alternative) {
   return complements_[alternative] = complement;
 }
 
+// The answer for a row is the greatest of its columns'.
 Overlap Patterns::overlapOf(const PatternRow& row, const PatternRow& alternative) {
-  return orvanta::overlapOf(row, alternative);
+  checkStack();
+  Overlap overlap = Overlap::Some;
+  for (size_t i = 0; i < std::min(row.size(), alternative.size()); ++i)
+    overlap = std::max(overlap, orvanta::overlapOf(row[i], alternative[i]));
+  return overlap;
 }
 
 Binder Patterns::toBinder(const Pattern* pattern) {
