@@ -120,10 +120,10 @@ Type unskolemizeSignature(Type type, const TypedValue& checked) {
     if (quantifier == nullptr || !quantifier->scope) break;
     checkedScopes.emplace_back(quantifier->scope->runSkolemScope, quantifier->name);
   }
-  std::vector<ForAll> leading;
   Type body = type;
-  for (; body.is<ForAll>(); body = body.get<ForAll>().body) leading.push_back(body.get<ForAll>());
-  // Where a quantifier binds the name again, the variable would mean another: such a skolem stays.
+  while (body.is<ForAll>()) body = body.get<ForAll>().body;
+  // Where a quantifier below the leading ones binds the name again, the variable would mean another: such a skolem
+  // stays.
   absl::flat_hash_set<Symbol> rebound;
   visitEach<ForAll>(body, [&](const ForAll& quantifier) { rebound.insert(quantifier.name); });
   absl::flat_hash_map<int64_t, Symbol> variables;
@@ -134,17 +134,11 @@ Type unskolemizeSignature(Type type, const TypedValue& checked) {
   }
   if (variables.empty()) return type;
 
-  body = rewriteEach<Skolem>(body, [&](Type node) {
+  return rewriteEach<Skolem>(type, [&](Type node) {
     const Skolem& skolem = node.get<Skolem>();
     auto variable = variables.find(skolem.scope.runSkolemScope);
     return variable != variables.end() && variable->second == skolem.name ? srcTypeVar(skolem.name) : node;
   });
-  for (auto quantifier = leading.rbegin(); quantifier != leading.rend(); ++quantifier) {
-    ForAll outer = *quantifier;
-    outer.body = body;
-    body = outer;
-  }
-  return body;
 }
 
 Result<> skolemEscapeCheck(const TypedValue& value) {
